@@ -1,0 +1,170 @@
+#include "run_control.h"
+
+#include <ctime>
+#include <memory>
+#include <optional>
+
+#include "runtime/format.h"
+#include "state.h"
+
+namespace axilo {
+
+using rt::kConsole;
+using rt::kInput;
+using rt::kNotes;
+using rt::kPlot;
+using rt::kReport;
+
+LocalTime systemLocalTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    if (!localtime_r(&now, &tm)) return {};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+PathParts splitPath(const std::string& path) {
+    PathParts p;
+    std::string rest = path;
+    if (rest.size() >= 2 && rest[1] == ':' &&
+        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+        p.drive = rest.substr(0, 2);
+        rest.erase(0, 2);
+    }
+    const auto sep = rest.find_last_of("/\\");
+    if (sep != std::string::npos) {
+        p.dir = rest.substr(0, sep + 1);
+        rest.erase(0, sep + 1);
+    }
+    const auto dot = rest.rfind('.');
+    if (dot != std::string::npos) {
+        p.ext = rest.substr(dot, 5);
+        rest.erase(dot);
+    }
+    p.name = rest;
+    return p;
+}
+
+namespace {
+
+std::string trimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    return s;
+}
+
+struct RunControl {
+    std::string version;
+    std::string input, report, plot, notes;
+};
+
+// names.dat: version label, a reserved integer, then the four paths.
+std::optional<RunControl> readNamesDat() {
+    auto reader = rt::RecordReader::fromFile("names.dat");
+    if (!reader) return std::nullopt;
+    RunControl rc;
+    auto label = reader->line();
+    if (!label) return std::nullopt;
+    rc.version = label->substr(0, 12);
+    rc.version.resize(12, ' ');
+    reader->record();
+    int reserved = 0;
+    if (!reader->integer(reserved)) return std::nullopt;
+    for (std::string* path : {&rc.input, &rc.report, &rc.plot, &rc.notes}) {
+        auto l = reader->line();
+        if (!l) return std::nullopt;
+        *path = trimRight(*l);
+        if (path->empty()) return std::nullopt;
+    }
+    return rc;
+}
+
+void writeReportHead(Engine& e, const RunControl& rc) {
+    e.units.write(kReport,
+                  rt::fmt("(5X,73('='),//,20X,'  AXILO for Windows, Version ',A12,//,20X,"
+                          "'VERTICALLY LOADED DRILLED SHAFT ANALYSIS',//,5X,73('='),//)",
+                          {rc.version}));
+    const PathParts in = splitPath(rc.input);
+    auto nameLine = [&](const char* label, const std::string& path) {
+        const PathParts p = splitPath(path);
+        e.units.write(kReport, rt::Line().x(5).a(label).a(trimRight(p.name) + trimRight(p.ext)).str());
+    };
+    e.units.write(kReport, rt::Line()
+                               .x(5)
+                               .a("Path to file locations      : ")
+                               .a(trimRight(in.drive) + trimRight(in.dir))
+                               .str());
+    nameLine("Name of input data file     : ", rc.input);
+    nameLine("Name of output file         : ", rc.report);
+    nameLine("Name of plot output file    : ", rc.plot);
+    nameLine("Name of runtime file        : ", rc.notes);
+    e.units.write(kReport, "\n\n");
+}
+
+}  // namespace
+
+void stopRun(Engine& e, const std::string& note) {
+    e.units.write({kNotes, kReport}, rt::Line().x(5).a(note).str());
+    if (e.IERR == 0) e.IERR = kInputError;
+}
+
+void DATTIM(Engine& e, const LocalTime& t) {
+    static const char* const kMonths[] = {"January", "February", "March",     "April",
+                                          "May",     "June",     "July",      "August",
+                                          "September", "October", "November", "December"};
+    e.units.write(kReport, rt::fmt("(5X,73('-'),/,26X,'Time and Date of Analysis',/,5X,73('-'),/)"));
+    if (t.month >= 1 && t.month <= 12) {
+        e.units.write(kReport, rt::Line()
+                                   .x(15)
+                                   .a("Date:  ")
+                                   .a(kMonths[t.month - 1])
+                                   .a(" ")
+                                   .i(2, 2, t.day)
+                                   .a(", ")
+                                   .i(4, t.year)
+                                   .x(5)
+                                   .a("Time:  ")
+                                   .i(2, 2, t.hour)
+                                   .a(":")
+                                   .i(2, 2, t.minute)
+                                   .a(":")
+                                   .i(2, 2, t.second)
+                                   .str());
+    }
+    e.units.write(kReport, "\n");
+}
+
+int32_t runEngine(int32_t arg, const Clock& clock) {
+    if (arg != 13) return 1;
+
+    // Fresh state for every call: nothing of an earlier run survives.
+    auto e = std::make_unique<Engine>();
+    e->units.write(kConsole, " VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM AXILO\n VERSION 7\n\n\n");
+
+    const auto rc = readNamesDat();
+    if (!rc) return 1;
+    e->version = rc->version;
+
+    // The input data file is only ever read; the run files are emptied when opened.
+    auto input = rt::RecordReader::fromFile(rc->input);
+    const bool reportOk = e->units.openWrite(kReport, rc->report);
+    const bool plotOk = e->units.openWrite(kPlot, rc->plot);
+    const bool notesOk = e->units.openWrite(kNotes, rc->notes);
+    if (!input || !reportOk || !plotOk || !notesOk) {
+        e->units.write(kNotes, rt::Line()
+                                   .x(5)
+                                   .a(!input ? "THE INPUT DATA FILE CANNOT BE OPENED: " + rc->input
+                                             : std::string("A RUN FILE CANNOT BE OPENED FOR WRITING"))
+                                   .str());
+        e->units.closeAll();
+        return 1;
+    }
+    e->in = std::move(*input);
+
+    writeReportHead(*e, *rc);
+    DATTIM(*e, clock ? clock() : LocalTime{});
+    ANALYZ(*e);
+
+    e->units.closeAll();
+    return e->IERR;
+}
+
+}  // namespace axilo

@@ -1,0 +1,33 @@
+// Everything one engine call knows. Made fresh for each call so that nothing
+// outlives a run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "geometry.h"
+#include "input.h"
+#include "loadsettle.h"
+#include "runtime/reader.h"
+#include "runtime/units.h"
+
+namespace axilo {
+
+struct Engine {
+    int32_t IERR = 0;
+    std::string version;  // 12 characters from names.dat
+    rt::Units units;
+    rt::RecordReader in{std::string()};
+
+    Header h;
+    Layers lay;
+    LayerIntArray ICOMP{};  // 1 where COEF was computed by the engine
+    Geometry g;             // the current diameter pass
+    Handover ho;            // values of the tabulated rows for the load-settlement methods
+    LsStore ls;             // load-settlement points of the current diameter
+};
+
+// Writes a plain run note (unit 4) and stops the run with a nonzero flag.
+void stopRun(Engine& e, const std::string& note);
+
+}  // namespace axilo

@@ -1,0 +1,180 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "run_control.h"
+#include "support.h"
+
+namespace axilo {
+namespace {
+
+using test::fixture;
+using test::lines;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+using EntryFn = int32_t (*)(int32_t);
+
+// The shared library exports the entry under both names, and a wrong argument
+// returns 1 without touching the folder.
+TEST(Entry, BothExportedNamesRefuseAWrongArgumentWithoutTouchingFiles) {
+    void* lib = dlopen(AXILO_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    TempDir dir;
+    test::writeNames(dir);
+    writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+    for (const char* name : {"IAXILO", "_IAXILO"}) {
+        auto entry = reinterpret_cast<EntryFn>(dlsym(lib, name));
+        ASSERT_NE(entry, nullptr) << name;
+        for (int32_t arg : {12, 0, -13, 14}) EXPECT_EQ(entry(arg), 1) << name << " " << arg;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("job.axo")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("job.axp")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("job.axr")));
+    dlclose(lib);
+}
+
+TEST(Entry, MissingOrShortNamesDatOpensNothing) {
+    const std::vector<std::string> cases = {
+        "",                                    // no names.dat at all (file not written)
+        "2012.7.5\n0\n",                       // no paths
+        "2012.7.5\n0\nA.axd\nA.axo\nA.axp\n",  // five lines
+        "2012.7.5\nX\nA.axd\nA.axo\nA.axp\nA.axr\n",  // reserved item not an integer
+        "2012.7.5\n0\nA.axd\n\nA.axp\nA.axr\n",       // an empty path line
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        TempDir dir;
+        if (k > 0) writeFile(dir.file("names.dat"), cases[k]);
+        writeFile(dir.file("A.axd"), fixture("sample/sample.axd"));
+        writeFile(dir.file("A.axr"), "old notes\n");
+        EXPECT_EQ(runEngine(13, test::fixedTime), 1) << "case " << k;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("A.axo"))) << "case " << k;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("A.axp"))) << "case " << k;
+        EXPECT_EQ(readFile(dir.file("A.axr")), "old notes\n") << "case " << k;
+    }
+}
+
+TEST(Entry, MissingInputFileIsAnErrorAndIsNeverCreated) {
+    TempDir dir;
+    test::writeNames(dir);
+    EXPECT_NE(runEngine(13, test::fixedTime), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("job.axd")));
+    EXPECT_NE(readFile(dir.file("job.axr")).find("THE INPUT DATA FILE CANNOT BE OPENED"), std::string::npos);
+}
+
+TEST(Entry, RunFilesAreEmptiedWhenOpened) {
+    TempDir dir;
+    test::writeNames(dir);
+    writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+    writeFile(dir.file("job.axp"), "stale plot data from an earlier run\n");
+    writeFile(dir.file("job.axr"), "stale warning\n");
+    runEngine(13, test::fixedTime);
+    EXPECT_EQ(readFile(dir.file("job.axr")).find("stale"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("job.axp")).find("stale"), std::string::npos);
+}
+
+// The head is laid out by hand from its format: a rule of 73 '=' after 5
+// blanks, blank, 20 blanks + label text + 12-character version, blank, title
+// line, blank, rule, two blanks; then the file-name block (5 blanks, 30-char
+// label) and two blank lines; then the time-and-date block.
+TEST(Entry, ReportHeadFileNamesAndDateAreLaidOutExactly) {
+    TempDir dir;
+    test::writeNames(dir);
+    writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+    runEngine(13, test::fixedTime);
+    const auto got = lines(readFile(dir.file("job.axo")));
+    const std::string eq = "     " + std::string(73, '=');
+    const std::string dash = "     " + std::string(73, '-');
+    const std::string folder = dir.file("").string();
+    const std::vector<std::string> want = {
+        eq,
+        "",
+        "                      AXILO for Windows, Version 2012.7.5    ",
+        "",
+        "                    VERTICALLY LOADED DRILLED SHAFT ANALYSIS",
+        "",
+        eq,
+        "",
+        "",
+        "     Path to file locations      : " + folder,
+        "     Name of input data file     : job.axd",
+        "     Name of output file         : job.axo",
+        "     Name of plot output file    : job.axp",
+        "     Name of runtime file        : job.axr",
+        "",
+        "",
+        dash,
+        "                          Time and Date of Analysis",
+        dash,
+        "",
+        "               Date:  March 05, 2026     Time:  09:07:03",
+        "",
+    };
+    ASSERT_GE(got.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(got[k], want[k]) << "line " << k + 1;
+}
+
+TEST(Entry, VersionLabelIsCutOrPaddedToTwelve) {
+    TempDir dir;
+    writeFile(dir.file("names.dat"), "2012.7.5-long-label-x\n0\n" + dir.file("job.axd").string() + "\n" +
+                                         dir.file("job.axo").string() + "\n" + dir.file("job.axp").string() +
+                                         "\n" + dir.file("job.axr").string() + "\n");
+    writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+    runEngine(13, test::fixedTime);
+    EXPECT_EQ(lines(readFile(dir.file("job.axo")))[2], "                      AXILO for Windows, Version 2012.7.5-lon");
+}
+
+TEST(Entry, SplitPathAcceptsBothSeparators) {
+    struct Case {
+        std::string path, drive, dir, name, ext;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\Jobs\\Pier 3\\Pier3.axd", "C:", "\\Jobs\\Pier 3\\", "Pier3", ".axd"},
+        {"/home/eng/jobs/pier.3/P.axo", "", "/home/eng/jobs/pier.3/", "P", ".axo"},
+        {"\\\\server\\share\\a.b.axr", "", "\\\\server\\share\\", "a.b", ".axr"},
+        {"relative.axp", "", "", "relative", ".axp"},
+        {"noext", "", "", "noext", ""},
+        {"x.toolongext", "", "", "x", ".tool"},  // the extension field holds 5 characters
+    };
+    for (const auto& c : cases) {
+        const PathParts p = splitPath(c.path);
+        EXPECT_EQ(p.drive, c.drive) << c.path;
+        EXPECT_EQ(p.dir, c.dir) << c.path;
+        EXPECT_EQ(p.name, c.name) << c.path;
+        EXPECT_EQ(p.ext, c.ext) << c.path;
+    }
+}
+
+TEST(Entry, DateBlockPadsFieldsAndSkipsAnUnreadableClock) {
+    struct Case {
+        LocalTime t;
+        std::string dateLine;  // empty: no date line
+    };
+    const std::vector<Case> cases = {
+        {{2012, 11, 7, 23, 59, 58}, "               Date:  November 07, 2012     Time:  23:59:58"},
+        {{1999, 1, 31, 0, 0, 0}, "               Date:  January 31, 1999     Time:  00:00:00"},
+        {{2026, 0, 5, 9, 7, 3}, ""},
+        {{2026, 13, 5, 9, 7, 3}, ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        test::writeNames(dir);
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        runEngine(13, [&] { return c.t; });
+        const auto got = lines(readFile(dir.file("job.axo")));
+        ASSERT_GE(got.size(), 22u);
+        EXPECT_EQ(got[17], "                          Time and Date of Analysis");
+        if (c.dateLine.empty()) {
+            EXPECT_EQ(got[19], "");
+            EXPECT_EQ(got[20].find("Date:"), std::string::npos);
+        } else {
+            EXPECT_EQ(got[20], c.dateLine);
+            EXPECT_EQ(got[21], "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace axilo

@@ -1,0 +1,85 @@
+// Helpers for engine tests that run in a folder of their own.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_control.h"
+
+namespace axilo::test {
+
+// A fresh temporary folder that is the current folder while the object lives.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "axilo-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~TempDir() {
+        std::filesystem::current_path(old_);
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_, old_;
+};
+
+inline void writeFile(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream s(text);
+    for (std::string l; std::getline(s, l);) out.push_back(l);
+    return out;
+}
+
+inline LocalTime fixedTime() { return {2026, 3, 5, 9, 7, 3}; }
+
+// Writes names.dat (CR LF, as the program writes it) naming job.* in the current folder.
+inline void writeNames(const TempDir& dir, const std::string& base = "job") {
+    writeFile(dir.file("names.dat"), "2012.7.5\r\n0\r\n" + dir.file(base + ".axd").string() + "\r\n" +
+                                         dir.file(base + ".axo").string() + "\r\n" +
+                                         dir.file(base + ".axp").string() + "\r\n" +
+                                         dir.file(base + ".axr").string() + "\r\n");
+}
+
+struct RunResult {
+    int flag = 0;
+    std::string report, plot, notes;
+};
+
+// One whole engine call on the given input data file text.
+inline RunResult runProject(const std::string& input) {
+    TempDir dir;
+    writeNames(dir);
+    writeFile(dir.file("job.axd"), input);
+    RunResult r;
+    r.flag = runEngine(13, fixedTime);
+    r.report = readFile(dir.file("job.axo"));
+    r.plot = readFile(dir.file("job.axp"));
+    r.notes = readFile(dir.file("job.axr"));
+    return r;
+}
+
+inline std::string fixture(const std::string& name) { return readFile(std::string(AXILO_FIXTURES) + "/" + name); }
+
+}  // namespace axilo::test

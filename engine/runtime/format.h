@@ -42,9 +42,12 @@ private:
 
 // A format string parsed once, e.g. "(5X,73('='),//,20X,'Version ',A12)".
 // Supports nX, A, Aw, Iw, Iw.m, Fw.d, Ew.d, quoted text ('' for a quote),
-// '/', and n(...) repeat groups. Output stops at the first data descriptor
-// with no value left; when values remain at the end of the format, a new line
-// starts and the format reverts to its last top-level group (or its start).
+// '/', and n(...) repeat groups; a count may also stand before a data
+// descriptor (3F8.2), a quoted text (73('=')) or a slash (2/). Output stops
+// at the first data descriptor with no value left; when values remain at the
+// end of the format, a new line starts and the format reverts to its last
+// top-level group (or its start). Blanks of nX only reach the text when
+// something follows them on the same line, as with Line::x().
 using Value = std::variant<long long, double, std::string>;
 
 class Format {

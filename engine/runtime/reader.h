@@ -30,6 +30,8 @@ public:
     int lineNumber() const { return line_; }  // 1-based number of the last line read
     int itemNumber() const { return item_; }  // 1-based item within the current record
     const std::string& error() const { return error_; }
+    // True when nothing is left to read: no unread line, and no item left
+    // on the current record's line.
     bool atEnd() const;
 
 private:

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "echo.h"
+#include "input.h"
+#include "runtime/units.h"
+#include "state.h"
+#include "support.h"
+
+namespace axilo {
+namespace {
+
+using test::lines;
+using test::readFile;
+using test::TempDir;
+
+// Checks that `actual` begins with the lines of `expected`, naming the first line that differs.
+void expectStartsWithLines(const std::string& actual, const std::string& expected,
+                           const std::string& what) {
+    const auto a = lines(actual);
+    const auto b = lines(expected);
+    for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+        if (a[k] != b[k]) {
+            ADD_FAILURE() << what << ": line " << k + 1 << " differs\n  actual:   [" << a[k]
+                          << "]\n  expected: [" << b[k] << "]";
+            return;
+        }
+    }
+    EXPECT_GE(a.size(), b.size()) << what << ": ends early";
+}
+
+// Runs `body` on an engine whose report goes to a file, and returns the report text.
+std::string reportOf(Engine& e, const std::function<void(Engine&)>& body) {
+    TempDir dir;
+    const auto path = dir.file("report.txt").string();
+    EXPECT_TRUE(e.units.openWrite(rt::kReport, path));
+    body(e);
+    e.units.close(rt::kReport);
+    return readFile(path);
+}
+
+// ---------------------------------------------------------------- coefficients
+
+TEST(EchoCoefficients, SideFrictionRules) {
+    struct Case {
+        const char* what;
+        float soil, kbsel, z, cu, blows;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        // Alpha: r = CU / 2116.8.
+        {"clay r = 0.5 (CU 1058.4): 0.55", 2, 0, 10, 1058.4f, 0, 0.55f},
+        {"clay r = 1.5 (CU 3175.2): 0.55", 2, 0, 10, 3175.2f, 0, 0.55f},
+        {"clay r = 1.8 (CU 3810.24): 0.55 - 0.1 x 0.3 = 0.52", 2, 0, 10, 3810.24f, 0, 0.52f},
+        {"clay r = 2.0 (CU 4233.6): 0.55 - 0.1 x 0.5 = 0.50", 2, 0, 10, 4233.6f, 0, 0.50f},
+        {"clay r = 2.5 (CU 5292): 0.55 again", 2, 0, 10, 5292.0f, 0, 0.55f},
+        {"clay r = 3.0 (CU 6350.4): 0.55", 2, 0, 10, 6350.4f, 0, 0.55f},
+        {"clay shale r = 2.0: 0.50", 3, 0, 10, 4233.6f, 0, 0.50f},
+        {"clay ignores a blow count", 2, 0, 10, 4233.6f, 5, 0.50f},
+        // Beta for sand: 1.5 - 0.135 sqrt(z), times N/15 when 0 < N < 15, within 0.25 .. 1.2.
+        {"sand beta at 25 ft: 1.5 - 0.135 x 5 = 0.825", 1, 2, 25, 0, 0, 0.825f},
+        {"sand beta at 25 ft with N 10: 0.825 x 10/15 = 0.55", 1, 2, 25, 0, 10, 0.55f},
+        {"sand beta at 25 ft with N 15: not reduced, 0.825", 1, 2, 25, 0, 15, 0.825f},
+        {"sand beta at 9 ft: 1.5 - 0.135 x 3 = 1.095", 1, 2, 9, 0, 0, 1.095f},
+        {"sand beta at 100 ft: 1.5 - 1.35 = 0.15, raised to 0.25", 1, 2, 100, 0, 0, 0.25f},
+        {"sand beta at the surface: 1.5, cut to 1.2", 1, 2, 0, 0, 0, 1.2f},
+        {"sand KBSEL 1.5 counts as beta: 0.825", 1, 1.5f, 25, 0, 0, 0.825f},
+        {"sand in K mode: 0.25", 1, 1, 25, 0, 0, 0.25f},
+        {"strong rock: 0.25", 4, 0, 25, 0, 0, 0.25f},
+        {"decomposed rock: 0.25", 5, 0, 25, 0, 0, 0.25f},
+        {"weak rock: 0.25", 6, 0, 25, 0, 0, 0.25f},
+        {"strong rock side and base: 0.25", 7, 0, 25, 0, 0, 0.25f},
+        // Gravelly sand: 2.0 - 0.15 (0.3048 z)^0.75 within 0.25 .. 1.8.
+        {"gravelly sand at 10 ft: 3.048^0.75 = 2.30680, 2 - 0.34602 = 1.65398", 8, 0, 10, 0, 0, 1.65398f},
+        {"gravelly sand at 50 ft: 15.24^0.75 = 7.71327, 2 - 1.15699 = 0.84301", 8, 0, 50, 0, 0, 0.84301f},
+        {"gravelly sand at the surface: 2.0, cut to 1.8", 8, 0, 0, 0, 0, 1.8f},
+        {"gravelly sand at 200 ft: 2 - 0.15 x 21.82 < 0, raised to 0.25", 8, 0, 200, 0, 0, 0.25f},
+        {"gravelly sand ignores the blow count", 8, 0, 10, 0, 5, 1.65398f},
+        // Gravel: 3.4 exp(-0.085 x 0.3048 z) within 0.25 .. 3.0.
+        {"gravel at 10 ft: 3.4 exp(-0.259080) = 3.4 x 0.771761 = 2.62399", 9, 0, 10, 0, 0, 2.62399f},
+        {"gravel at 50 ft: 3.4 exp(-1.29540) = 3.4 x 0.273788 = 0.93088", 9, 0, 50, 0, 0, 0.93088f},
+        {"gravel at the surface: 3.4, cut to 3.0", 9, 0, 0, 0, 0, 3.0f},
+        {"gravel at 100 ft: 3.4 exp(-2.5908) = 0.25486, just above the floor", 9, 0, 100, 0, 0, 0.25486f},
+        {"gravel at 200 ft: 3.4 exp(-5.1816) = 0.019, raised to 0.25", 9, 0, 200, 0, 0, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(sideFrictionCoefficient(c.soil, c.kbsel, c.z, c.cu, c.blows), c.expected, 2e-5f);
+    }
+}
+
+TEST(EchoCoefficients, BearingFactorNc) {
+    struct Case {
+        const char* what;
+        float soil, z, dstart;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"clay at the surface: 6 (1 + 0) = 6", 2, 0, 3, 6.0f},
+        {"clay at 5 ft, DSTART 3: 6 (1 + 1/3) = 8", 2, 5, 3, 8.0f},
+        {"clay at 30 ft, DSTART 3: 6 x 3 = 18, limited to 9", 2, 30, 3, 9.0f},
+        {"clay shale at 1.5 ft, DSTART 3: 6 x 1.1 = 6.6", 3, 1.5f, 3, 6.6f},
+        {"clay shale at 30 ft: 18, limited to 7", 3, 30, 3, 7.0f},
+        {"clay at 30 ft, DSTART 6: 6 x 2 = 12, limited to 9", 2, 30, 6, 9.0f},
+        {"clay at 10 ft, DSTART 6: 6 (1 + 1/3) = 8", 2, 10, 6, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(bearingCapacityNc(c.soil, c.z, c.dstart), c.expected, 1e-5f);
+    }
+}
+
+// Five layers of a read profile (internal units), to check which pairs are computed.
+struct DeriveFixture : ::testing::Test {
+    Engine e;
+    void SetUp() override {
+        e.h.DSTART = 3;
+        e.h.NLAYER = 6;
+        const float soil[] = {0, 0, 2, 2, 1, 9, 3};
+        const float depth[] = {0, 0, 30, 40, 65, 75, 90};
+        for (int i = 2; i <= 6; ++i) {
+            e.lay.SOIL[i] = soil[i];
+            e.lay.KSOIL[i] = static_cast<int>(soil[i]);
+            e.lay.DEPTH[i] = depth[i];
+            e.lay.TOPD[i] = depth[i - 1];
+        }
+        // Entry 2: clay 0-30 ft, COEF 0/0 with CU 3175.2 and 4233.6, NC 0/0.
+        e.lay.CU.top[2] = 3175.2f;
+        e.lay.CU.bot[2] = 4233.6f;
+        // Entry 3: clay 30-40 ft, COEF 0 and 0.4 as read, NC 0 and 8 as read.
+        e.lay.COEF.bot[3] = 0.4f;
+        e.lay.NC.bot[3] = 8.0f;
+        e.lay.CU.top[3] = e.lay.CU.bot[3] = 4233.6f;
+        // Entry 4: sand 40-65 ft in beta mode, COEF -1/0 (negative counts as not given).
+        e.lay.KBSEL[4] = 2;
+        e.lay.COEF.top[4] = -1.0f;
+        e.lay.BLOWS.top[4] = 30;
+        e.lay.BLOWS.bot[4] = 10;
+        // Entry 5: gravel 65-75 ft, COEF given as 1e-5 at the top: kept.
+        e.lay.COEF.top[5] = 1e-5f;
+        // Entry 6: clay shale 75-90 ft, everything computed.
+        e.lay.CU.top[6] = e.lay.CU.bot[6] = 9000.0f;
+    }
+};
+
+TEST_F(DeriveFixture, ComputesOnlyPairsGivenAsZero) {
+    deriveCoefficients(e);
+    const Layers& L = e.lay;
+
+    // Clay: alpha from the top and bottom CU (r 1.5 and 2.0); Nc at 0 and 30 ft.
+    EXPECT_EQ(e.ICOMP[2], 1);
+    EXPECT_NEAR(L.COEF.top[2], 0.55f, 1e-5f);
+    EXPECT_NEAR(L.COEF.bot[2], 0.50f, 1e-5f);
+    EXPECT_NEAR(L.NC.top[2], 6.0f, 1e-5f);
+    EXPECT_NEAR(L.NC.bot[2], 9.0f, 1e-5f);
+
+    // One coefficient and one Nc given: both pairs as read.
+    EXPECT_EQ(e.ICOMP[3], 0);
+    EXPECT_EQ(L.COEF.top[3], 0.0f);
+    EXPECT_EQ(L.COEF.bot[3], 0.4f);
+    EXPECT_EQ(L.NC.top[3], 0.0f);
+    EXPECT_EQ(L.NC.bot[3], 8.0f);
+
+    // Sand: top at 40 ft, sqrt 6.32456, 1.5 - 0.85381 = 0.64619 (N 30 not reduced);
+    // bottom at 65 ft, sqrt 8.06226, 1.5 - 1.08840 = 0.41160, x 10/15 = 0.27440.
+    // Sand has no Nc: its zero pair stays.
+    EXPECT_EQ(e.ICOMP[4], 1);
+    EXPECT_NEAR(L.COEF.top[4], 0.64619f, 2e-5f);
+    EXPECT_NEAR(L.COEF.bot[4], 0.27440f, 2e-5f);
+    EXPECT_EQ(L.NC.top[4], 0.0f);
+    EXPECT_EQ(L.NC.bot[4], 0.0f);
+
+    // Gravel whose top value is 1e-5: not below the threshold, so kept.
+    EXPECT_EQ(e.ICOMP[5], 0);
+    EXPECT_EQ(L.COEF.top[5], 1e-5f);
+    EXPECT_EQ(L.COEF.bot[5], 0.0f);
+
+    // Clay shale, r = 9000/2116.8 = 4.25: alpha 0.55; Nc 6 (1 + 0.2 x 75/3) = 36 -> 7.
+    EXPECT_EQ(e.ICOMP[6], 1);
+    EXPECT_NEAR(L.COEF.top[6], 0.55f, 1e-5f);
+    EXPECT_NEAR(L.NC.top[6], 7.0f, 1e-5f);
+    EXPECT_NEAR(L.NC.bot[6], 7.0f, 1e-5f);
+
+    // Nothing beyond the profile is touched.
+    EXPECT_EQ(e.ICOMP[7], 0);
+    EXPECT_EQ(L.COEF.top[7], 0.0f);
+}
+
+TEST_F(DeriveFixture, ZeroFirstDiameterLeavesNcAsRead) {
+    e.h.DSTART = 0;  // refused when read; computing with it would divide by zero
+    deriveCoefficients(e);
+    EXPECT_EQ(e.lay.NC.top[2], 0.0f);
+    EXPECT_EQ(e.lay.NC.bot[2], 0.0f);
+    EXPECT_NEAR(e.lay.COEF.top[2], 0.55f, 1e-5f);  // coefficients do not need it
+}
+
+// ---------------------------------------------------------------- header echo
+
+TEST(EchoHeader, LoadDepthUpliftLines) {
+    struct Case {
+        const char* what;
+        int icontrol, loaddir;
+        const char* unit;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> layersWater = {
+        "     NUMBER OF LAYERS =    3", "     ------------------", "", "",
+        "     WATER TABLE DEPTH =      12.5 FT.", "     -------------------", "", ""};
+    auto with = [&](std::vector<std::string> head, bool si) {
+        auto tail = layersWater;
+        if (si) tail[4] = "     WATER TABLE DEPTH =      12.5 M";
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<Case> cases = {
+        {"English design load", 1, 1, "EN",
+         with({"", "", "     TOTAL LOAD =     250.0 TONS", "     ------------", "", ""}, false)},
+        {"SI design load", 1, 1, "SI",
+         with({"", "", "     TOTAL LOAD =     250.0 KN", "     ------------", "", ""}, true)},
+        {"English proposed depth", 2, 1, "EN",
+         with({"", "", "     PROPOSED DEPTH =     250.0 FT", "     ----------------", "", ""}, false)},
+        {"another design control writes neither", 3, 1, "EN", with({}, false)},
+        {"uplift adds the reduction factor", 1, 2, "EN",
+         with({"", "", "     TOTAL LOAD =     250.0 TONS", "     ------------", "", "",
+               "     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.700",
+               "     ----------------------------------------------", "", ""},
+              false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        e.h.unitCode = c.unit;
+        e.h.ICONTROL = c.icontrol;
+        e.h.LOADDIR = c.loaddir;
+        e.h.P = 250;
+        e.h.DGH = c.icontrol == 2 ? 250.0f : 0.0f;
+        e.h.nFileLayers = 3;
+        e.h.NLAYER = 3;
+        e.h.WTD = 12.5f;
+        EXPECT_EQ(lines(reportOf(e, echoHeader)), c.expected);
+    }
+}
+
+TEST(EchoHeader, SafetyFactorsForAllowableStressOnly) {
+    Engine e;
+    e.h.FST = 2.5f;
+    e.h.FSB = 3.0f;
+    e.h.DESMETH = 2;
+    EXPECT_EQ(lines(reportOf(e, echoSafetyFactors)),
+              (std::vector<std::string>{
+                  "", "     FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE FRICTION CAPACITY = 2.50",
+                  "     " + std::string(55, '-'),
+                  "     FACTOR OF SAFETY APPLIED TO THE ULTIMATE BASE CAPACITY = 3.00",
+                  "     " + std::string(54, '-')}));
+    Engine lrfd;
+    lrfd.h.FST = 2.5f;
+    lrfd.h.FSB = 3.0f;
+    lrfd.h.DESMETH = 1;
+    EXPECT_EQ(reportOf(lrfd, echoSafetyFactors), "");
+}
+
+// ---------------------------------------------------------------- layer blocks
+
+// One layer of the given type for block checks.
+void oneLayer(Engine& e, int type, const char* unit) {
+    e.h.unitCode = unit;
+    e.h.NLAYER = 2;
+    e.h.DESMETH = 2;
+    e.lay.SOIL[2] = static_cast<float>(type);
+    e.lay.KSOIL[2] = type;
+    e.lay.DEPTH[2] = 10;
+}
+
+TEST(EchoLayerBlock, SandCoefficientLabelFollowsTheModeUsed) {
+    // K below 2 and beta above 1 would both hold for 1.5; the computation takes
+    // it as beta, so only the beta line is printed.
+    struct Case {
+        float kbsel;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {0.0f, "LATERAL EARTH-PRESSURE COEFFICIENT-K"},
+        {1.0f, "LATERAL EARTH-PRESSURE COEFFICIENT-K"},
+        {1.5f, "SKIN FRICTION COEFFICIENT- BETA"},
+        {2.0f, "SKIN FRICTION COEFFICIENT- BETA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kbsel);
+        Engine e;
+        oneLayer(e, 1, "EN");
+        e.lay.KBSEL[2] = c.kbsel;
+        e.lay.COEF.top[2] = 0.5f;
+        const auto block = lines(layerBlock(e, 2));
+        ASSERT_GE(block.size(), 6u);
+        EXPECT_EQ(block[4], "       " + std::string(c.label) +
+                                std::string(50 - std::string(c.label).size(), ' ') + "= 0.500E+00");
+        EXPECT_EQ(block[5].substr(0, 31), "       UNDRAINED SHEAR STRENGTH");
+    }
+}
+
+TEST(EchoLayerBlock, ClayLosesFrictionAngleAndGravelTakesBeta) {
+    Engine e;
+    e.h.unitCode = "EN";
+    e.h.NLAYER = 4;
+    e.h.DESMETH = 2;
+    const int types[] = {0, 0, 2, 8, 9};
+    for (int i = 2; i <= 4; ++i) {
+        e.lay.SOIL[i] = static_cast<float>(types[i]);
+        e.lay.KSOIL[i] = types[i];
+        e.lay.TOPD[i] = static_cast<float>(10 * (i - 2));
+        e.lay.DEPTH[i] = static_cast<float>(10 * (i - 1));
+    }
+    e.lay.PHI.top[2] = 12;
+    e.lay.PHI.bot[2] = 14;
+    const std::string report = reportOf(e, echoSoilInformation);
+    EXPECT_EQ(e.lay.PHI.top[2], 0.0f);
+    EXPECT_EQ(e.lay.PHI.bot[2], 0.0f);
+    EXPECT_EQ(e.lay.KBSEL[3], 2.0f);
+    EXPECT_EQ(e.lay.KBSEL[4], 2.0f);
+    // The clay block shows the friction angle as 0 at top and bottom.
+    int zeros = 0;
+    for (const auto& l : lines(report))
+        if (l.rfind("       INTERNAL FRICTION ANGLE, DEG.", 0) == 0) {
+            EXPECT_EQ(l.substr(l.size() - 10), " 0.000E+00");
+            ++zeros;
+        }
+    EXPECT_EQ(zeros, 2);
+}
+
+TEST(EchoLayerBlock, SiRockItemsShownAsReadThenConverted) {
+    // Strong rock in an SI project: the block shows the kN/sq m and m values
+    // as read; right after it they become lb/sq ft (x 20.885) and ft (x 3.2808).
+    Engine e;
+    oneLayer(e, 4, "SI");
+    e.lay.QUR.top[2] = 1000;  // kN/sq m
+    e.lay.QUCON.bot[2] = 2000;
+    e.lay.BDS.top[2] = 1.5f;  // m
+    e.lay.CS.bot[2] = 0.5f;
+    e.lay.DISCT.top[2] = 0.01f;
+    e.lay.EL.top[2] = 1.0E6f;  // converted later, with the shaft modulus
+    const std::string report = reportOf(e, echoSoilInformation);
+    // Rock blocks pad their labels to 51 characters before the '='.
+    auto line = [](const std::string& label, const char* value) {
+        return "       " + label + std::string(51 - label.size(), ' ') + "=" + value + "\n";
+    };
+    EXPECT_NE(report.find(line("UNIAXIAL COMPRESSION STRENGTH OF ROCK,KN/SQ M", " 0.100E+04")),
+              std::string::npos);
+    EXPECT_NE(report.find(line("DIAMETER OF SOCKET,M", " 0.150E+01")), std::string::npos);
+    EXPECT_NEAR(e.lay.QUR.top[2], 20885.0f, 0.01f);
+    EXPECT_NEAR(e.lay.QUCON.bot[2], 41770.0f, 0.01f);
+    EXPECT_NEAR(e.lay.BDS.top[2], 4.9212f, 1e-4f);
+    EXPECT_NEAR(e.lay.CS.bot[2], 1.6404f, 1e-4f);
+    EXPECT_NEAR(e.lay.DISCT.top[2], 0.032808f, 1e-6f);
+    EXPECT_EQ(e.lay.EL.top[2], 1.0E6f);
+}
+
+// ---------------------------------------------------------------- whole runs
+
+struct GoldenRun {
+    const char* base;       // fixture input <base>.axd, expected report <base>.report
+    const char* notes;      // expected run notes fixture, or "" for none
+};
+
+void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.base; }
+
+class EchoGolden : public ::testing::TestWithParam<GoldenRun> {};
+
+TEST_P(EchoGolden, ReportMatchesHandWrittenLayout) {
+    const GoldenRun& run = GetParam();
+    const std::string base = run.base;
+    TempDir dir;
+    // Plain names keep the report head free of the temporary folder's path.
+    test::writeFile(dir.file("names.dat"), "2012.7.5\r\n0\r\n" + base + ".axd\r\n" + base + ".axo\r\n" +
+                                               base + ".axp\r\n" + base + ".axr\r\n");
+    test::writeFile(dir.file(base + ".axd"), test::fixture(base + ".axd"));
+    runEngine(13, test::fixedTime);
+
+    // The golden text runs from the report head to the end of the echo; the
+    // first diameter's shaft information follows it directly.
+    const std::string golden = test::fixture(base + ".report");
+    const std::string report = readFile(dir.file(base + ".axo"));
+    expectStartsWithLines(report, golden, "report");
+    expectStartsWithLines(report, golden + "\n\n     DRILLED SHAFT INFORMATION\n", "end of the echo");
+
+    const std::string notes = readFile(dir.file(base + ".axr"));
+    if (std::string(run.notes).empty())
+        EXPECT_EQ(notes.find("TWO-DIAMETER"), std::string::npos) << notes;
+    else
+        expectStartsWithLines(notes, test::fixture(run.notes), "run notes");
+}
+
+// English: ASD, compression, design load; sand, clay, clay shale, strong rock,
+// decomposed rock. SI: LRFD, uplift, proposed depth below the profile; sand in K
+// mode, gravelly sand, gravel, strong rock (side and base), weak rock.
+INSTANTIATE_TEST_SUITE_P(Projects, EchoGolden,
+                         ::testing::Values(GoldenRun{"echo_english", ""},
+                                           GoldenRun{"echo_si", "echo_si.notes"}),
+                         [](const auto& info) { return std::string(info.param.base); });
+
+}  // namespace
+}  // namespace axilo

@@ -10,6 +10,8 @@
 #include "loadsettle.h"
 #include "runtime/reader.h"
 #include "runtime/units.h"
+#include "sweep.h"
+#include "walk.h"
 
 namespace axilo {
 
@@ -23,8 +25,10 @@ struct Engine {
     Layers lay;
     LayerIntArray ICOMP{};  // 1 where COEF was computed by the engine
     Geometry g;             // the current diameter pass
+    Walk w;                 // the walk down the profile for the current diameter
     Handover ho;            // values of the tabulated rows for the load-settlement methods
     LsStore ls;             // load-settlement points of the current diameter
+    Table tab;              // tabulated rows of the current diameter
 };
 
 // Writes a plain run note (unit 4) and stops the run with a nonzero flag.

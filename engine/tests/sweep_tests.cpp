@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "support.h"
+#include "sweep.h"
+
+namespace axilo {
+namespace {
+
+using test::lines;
+using test::runProject;
+
+TEST(Sweep, DiameterCount) {
+    struct Case {
+        float dstart, dialim;
+        int count;
+    };
+    // Diameters run from DSTART by 0.5 ft while below DIALIM + 0.02.
+    const std::vector<Case> cases = {
+        {3.0f, 4.5f, 4},   // 3, 3.5, 4, 4.5 (4.5 < 4.52)
+        {3.0f, 4.49f, 4},  // 4.5 < 4.51 still
+        {3.0f, 4.45f, 3},  // 4.5 > 4.47
+        {3.0f, 3.0f, 1},   // DIALIM 0 was raised to DSTART when read
+        {2.0f, 2.47f, 1},  // 2.5 > 2.49
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diameterCount(c.dstart, c.dialim), c.count) << c.dstart << " " << c.dialim;
+    }
+}
+
+// DIAM 3 ft, J 30, QS 120, QB 90, FS 2.5 and 3:
+// V = 30 x (3.142 x 9 / 4) / 27 = 30 x 7.0695 / 27 = 7.855 cu yd;
+// QU = 210; QBD = 120 + 90/3 = 150; QDN = 120/2.5 + 90/3 = 78; QU/V = 26.734.
+// SI: 30 ft / 3.2808 = 9.144 m; 7.855 / 1.3078 = 6.006 cu m; forces / 0.1124:
+// 1067.6, 800.7, 1868.3, 1334.5, 693.95 -> 694.0; QU/V x 1.3078 / 0.1124 = 311.06.
+TEST(Sweep, ResultRowLayouts) {
+    const float V = 30.0f * (3.142f * 9.0f / 4.0f) / 27.0f;
+    const float QV = 210.0f / V;
+    EXPECT_EQ(resultRow(false, 30.0f, V, 120.0f, 90.0f, 210.0f, 150.0f, 78.0f, QV),
+              "     30.0     7.85   120.00    90.00   210.00   150.00    78.00     26.73\n");
+    const float f = 0.1124f;
+    EXPECT_EQ(resultRow(true, 30.0f / 3.2808f, V / 1.3078f, 120.0f / f, 90.0f / f, 210.0f / f, 150.0f / f,
+                        78.0f / f, QV / (f / 1.3078f)),
+              "      9.1      6.0   1067.6    800.7   1868.3   1334.5    694.0    311.06\n");
+}
+
+// Numbers of the result rows that follow a heading line holding `names`.
+std::vector<std::vector<double>> numericRows(const std::string& text) {
+    std::vector<std::vector<double>> rows;
+    for (const auto& l : lines(text)) {
+        std::istringstream s(l);
+        std::vector<double> v;
+        std::string w;
+        bool ok = true;
+        while (s >> w) {
+            double d = 0;
+            auto r = std::from_chars(w.data(), w.data() + w.size(), d);
+            if (r.ec != std::errc() || r.ptr != w.data() + w.size()) {
+                ok = false;
+                break;
+            }
+            v.push_back(d);
+        }
+        if (ok && v.size() == 8) rows.push_back(v);
+    }
+    return rows;
+}
+
+// One clay layer, everything given so that the numbers can be worked by hand:
+// cu 2000 psf, alpha 0.5, Nc 9, TOPLEN 5, BS 0, straight shaft.
+std::string clayProject(const std::string& rec3, const std::string& rec4, const std::string& rec5,
+                        const std::string& unit = "1") {
+    return "Clay by hand\n" + unit + "\n" + rec3 + "\n" + rec4 + "\n" + rec5 +
+           "\n2 60\n9 120 0.0 2000 0 0 0 0.6 0.7\n9 120 0.0 2000 0 0 0 0.6 0.7\n0.5 0.5\n";
+}
+
+// Clay, 3 ft shaft: f = 0.5 x 2000 / 2000 = 0.5 tsf, PERIM = 3.142 x 3 = 9.426 ft,
+// QS(j) = 9.426 x 0.5 x (j - 5) = 4.713 (j - 5) tons. Base: cu 1 tsf x Nc 9 = 9 tsf
+// on ABASE 7.0695 sq ft = 63.6255 tons at every step, so every base-zone average
+// is the same. The first tabulated length is NINT(0 + 5 + 0) + 1 = 6 ft.
+TEST(Sweep, ProposedDepthModeThreeDiameters) {
+    const auto r = runProject(clayProject("2 1 0.7 5 1 2", "3 4 0 0 5 0 3000000", "1 100 30.5 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    // Proposed depth 30.5: rows run to 31 ft; interpolated rows at 10, 15, ... 30 ft
+    // (5 is not above BS + TOPLEN + HBELL = 5) for each of the diameters 3, 3.5, 4.
+    const auto rows = numericRows(r.report);
+    ASSERT_EQ(rows.size(), 15u);
+    for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(rows[k][0], 10.0 + 5 * k);
+    // z = 20 ft, 3 ft shaft: QS = 4.713 x 15 = 70.695; QB 63.63; QU 134.32;
+    // QBD = 70.695 + 21.209 = 91.90; QDN = 28.278 + 21.209 = 49.49;
+    // V = 20 x 7.0695 / 27 = 5.2367; QU/V = 25.65.
+    EXPECT_NEAR(rows[2][1], 5.24, 0.006);
+    EXPECT_NEAR(rows[2][2], 70.70, 0.011);
+    EXPECT_NEAR(rows[2][3], 63.63, 0.006);
+    EXPECT_NEAR(rows[2][4], 134.32, 0.011);
+    EXPECT_NEAR(rows[2][5], 91.90, 0.011);
+    EXPECT_NEAR(rows[2][6], 49.49, 0.011);
+    EXPECT_NEAR(rows[2][7], 25.65, 0.011);
+    // 3.5 ft shaft at 30 ft: QS = 3.142 x 3.5 x 0.5 x 25 = 137.46; base 9 x 9.6212 = 86.59.
+    EXPECT_NEAR(rows[9][2], 137.46, 0.011);
+    EXPECT_NEAR(rows[9][3], 86.59, 0.011);
+
+    // Plot data: three blocks, each 1 + 2 + 2 x NROWS + 15 x curves lines, with
+    // NROWS = 31 - 6 + 1 = 26 rows (6 .. 31 ft).
+    const auto plot = lines(r.plot);
+    std::size_t at = 0;
+    for (int d = 0; d < 3; ++d) {
+        ASSERT_LT(at, plot.size());
+        std::istringstream head(plot[at]);
+        int ndiam = 0, npts = 0, lsmode = -1;
+        head >> ndiam >> npts >> lsmode;
+        EXPECT_EQ(ndiam, 3);
+        EXPECT_EQ(npts, 28);
+        at += 1 + 2 + 2 * 26 + 15 * (lsmode > 1 ? 3 : 1);
+    }
+    EXPECT_EQ(at, plot.size());
+    // Second leading row starts with TL(0) = 6 ft; the first row holds 6 ft,
+    // QS(6) = 4.713, QB 63.63, QU 68.34, QS/FST 1.885 on its first line.
+    EXPECT_EQ(plot[2].substr(0, 11), "  0.600E+01");
+    EXPECT_EQ(plot[3], "  0.600E+01  0.471E+01  0.636E+02  0.683E+02  0.189E+01");
+    // Second line: QB/FSB = 21.21 and QDN = 1.885 + 21.209 = 23.09.
+    EXPECT_EQ(plot[4], "  0.212E+02  0.231E+02");
+}
+
+// Design load 100 tons, 3 ft shaft: QDN(j) = 4.713 (j - 5)/2.5 + 21.2085 exceeds 100 first at
+// j = 47 (QDN = 79.18 + 21.21 = 100.39; at 46 it is 98.50). The table ends there.
+TEST(Sweep, DesignLoadModeStopsAtTheFirstRowAboveTheLoad) {
+    const auto r = runProject(clayProject("1 1 0.7 1 1 2", "3 3 0 0 5 0 3000000", "1 100 100 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const auto rows = numericRows(r.report);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_DOUBLE_EQ(rows.front()[0], 6.0);
+    EXPECT_DOUBLE_EQ(rows.back()[0], 47.0);
+    EXPECT_NEAR(rows.back()[6], 100.39, 0.011);
+    EXPECT_NE(r.report.find("THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE"), std::string::npos);
+    EXPECT_NE(r.report.find("ESTIMATED SHAFT LENGTH =  47. FT."), std::string::npos);
+}
+
+// A design load that the profile cannot carry: the run ends after the first
+// diameter with the message and flag 3, and no plot block is written.
+TEST(Sweep, DesignLoadNeverReached) {
+    const auto r = runProject(clayProject("1 1 0.7 1 1 2", "3 4 0 0 5 0 3000000", "1 100 5000 2.5 3"));
+    EXPECT_EQ(r.flag, 3);
+    EXPECT_NE(r.notes.find("   *********** NEED ANOTHER SOIL LAYER ************"), std::string::npos);
+    EXPECT_NE(r.report.find("   *********** NEED ANOTHER SOIL LAYER ************"), std::string::npos);
+    EXPECT_EQ(r.plot, "");
+    EXPECT_EQ(r.report.find("MOST EFFICIENT"), std::string::npos);
+}
+
+// LRFD: side uses the layer's RFSIDE (0.6) and base its RFTIP (0.7).
+// At 20 ft: LRFD QS = 0.6 x 70.695 = 42.42; LRFD QB = 0.7 x 63.6255 = 44.54; sum 86.96.
+TEST(Sweep, LrfdColumnsUseTheEnteredFactors) {
+    const auto r = runProject(clayProject("2 1 0.7 5 1 1", "3 3 0 0 5 0 3000000", "1 100 30 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const auto rows = numericRows(r.report);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_NEAR(rows[2][5], 42.42, 0.011);
+    EXPECT_NEAR(rows[2][6], 44.54, 0.011);
+    EXPECT_NEAR(rows[2][7], 86.96, 0.011);
+    EXPECT_NE(r.report.find("LRFD QS  LRFD QB   LRFD QU"), std::string::npos);
+}
+
+// Uplift: the base column is the shaft weight, WT = V x 27 x 150 / 2000 with no
+// buoyancy (water at 100 ft); at 20 ft V = 5.2367 cu yd, WT = 10.604 tons. Side
+// resistance is reduced by the uplift factor 0.7: QS = 0.7 x 70.695 = 49.49.
+// QBD = QS + WT, QDN = QS/2.5 + WT (FSB becomes 1).
+TEST(Sweep, UpliftColumns) {
+    const auto r = runProject(clayProject("2 2 0.7 5 1 2", "3 3 0 0 5 0 3000000", "1 100 30 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const auto rows = numericRows(r.report);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_NEAR(rows[2][2], 49.49, 0.011);
+    EXPECT_NEAR(rows[2][3], 10.60, 0.011);
+    EXPECT_NEAR(rows[2][5], 49.49 + 10.60, 0.02);
+    EXPECT_NEAR(rows[2][6], 49.49 / 2.5 + 10.60, 0.02);
+    EXPECT_NE(r.report.find("QS      WT      QU"), std::string::npos);
+}
+
+// SI: the same clay in kN/m2 (2000 psf = 95.763 kPa), 0.9144 m shaft, 18.288 m deep.
+// Lengths print in m, forces in kN: at z = 6 m (19.685 ft) the 3 ft shaft has
+// QS = 4.713 x (19.685 - 5) = 69.21 tons = 615.8 kN (interpolated between 19 and 20 ft).
+TEST(Sweep, SiProject) {
+    const std::string in =
+        "Clay SI\n2\n2 1 0.7 1 1 2\n0.9144 0.9144 0 0 1.524 0 20684000\n1 30 9.3 2.5 3\n"
+        "2 18.288\n9 18.85 0.0 95.763 0 0 0 1 1\n9 18.85 0.0 95.763 0 0 0 1 1\n0.5 0.5\n";
+    const auto r = runProject(in);
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const auto rows = numericRows(r.report);
+    ASSERT_FALSE(rows.empty());
+    // Rows at 2 .. 9 m (z above 5 ft = 1.524 m; at most the proposed 9.3 m).
+    EXPECT_DOUBLE_EQ(rows.front()[0], 2.0);
+    EXPECT_DOUBLE_EQ(rows.back()[0], 9.0);
+    const auto& six = rows[4];
+    EXPECT_DOUBLE_EQ(six[0], 6.0);
+    EXPECT_NEAR(six[2], 615.8, 1.0);
+    EXPECT_NE(r.report.find("( KN )"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace axilo

@@ -1,0 +1,411 @@
+#include "walk.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "base.h"
+#include "runtime/format.h"
+#include "state.h"
+
+namespace axilo {
+
+using rt::kNotes;
+using rt::kReport;
+
+namespace {
+
+constexpr float kPi = 3.142f;
+constexpr float kDegPerRad = 57.29f;
+constexpr float kWater = 62.4f;        // pcf
+constexpr float kTiny = 1e-5f;         // a pair or value below this counts as not given
+constexpr float kLastRow = kMaxRows + 0.5f;  // a length that rounds past the table
+
+float bounded(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
+
+int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
+
+bool isStrongOrWeakRock(int type) { return type == 4 || type == 6 || type == 7; }
+
+// ---------------------------------------------------------------- messages
+
+void warnBlowCount(Engine& e) {
+    e.units.write({kReport, kNotes},
+                  rt::Line()
+                      .nl(2)
+                      .a("*****************WARNING*********************")
+                      .nl()
+                      .x(7)
+                      .a("Blow counts should be greater than 25 for this criterion.")
+                      .nl()
+                      .x(7)
+                      .a("Select other soil criteria and do not use this output data.")
+                      .nl()
+                      .str());
+}
+
+void errorSandStrength(Engine& e) {
+    e.units.write(kNotes, rt::Line()
+                              .nl(2)
+                              .a("*********************ERROR**********************")
+                              .nl()
+                              .a("PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS")
+                              .nl()
+                              .a("OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS")
+                              .nl(2)
+                              .str());
+}
+
+void errorUnitWeight(Engine& e) {
+    e.units.write(kNotes, rt::Line()
+                              .nl(2)
+                              .a("*********************ERROR**********************")
+                              .nl()
+                              .a("PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM")
+                              .nl()
+                              .a("WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE SOIL")
+                              .nl()
+                              .a("IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER")
+                              .nl(2)
+                              .str());
+}
+
+void warnClayFromBlowCount(Engine& e) {
+    e.units.write(kReport, rt::Line()
+                               .nl(2)
+                               .a("*********************WARNING**********************")
+                               .nl()
+                               .a("THE PREDICTED LOAD TRANSFER IN CLAY BASED ON THE N-VALUE")
+                               .nl()
+                               .a("FROM STANDARD PENETRATION TESTS IS NOT RECOMMENDED FOR")
+                               .nl()
+                               .a("THE FINAL DESIGN.  PLEASE INPUT THE UNDRAIDED SHEAR")
+                               .nl()
+                               .a("STRENGTH FOR CLAY LAYERS IN THE FINAL DESIGN.")
+                               .nl(2)
+                               .str());
+}
+
+std::string layerName(int i) { return "LAYER NO " + std::to_string(i - 1); }
+
+// A depth for a run note, one decimal, whatever the locale.
+std::string feet(float z) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, z, std::chars_format::fixed, 1);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("?");
+}
+
+// ---------------------------------------------------------------- profile checks
+
+// Decomposed rock/gravel and weak rock take their side and base resistance
+// from capacity routines of their own, which this engine does not have yet.
+// Rather than give such layers silent zeros, the run stops here.
+bool refuseIntermediateGeomaterials(Engine& e) {
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        const int type = e.lay.KSOIL[i];
+        if (type != 5 && type != 6) continue;
+        stopRun(e, layerName(i) + (type == 5 ? " IS DECOMPOSED ROCK/GRAVEL (TYPE 5)" : " IS WEAK ROCK (TYPE 6)") +
+                       ": THIS ENGINE CANNOT YET ANALYSE TYPES 5 AND 6; THE RUN STOPS");
+        return false;
+    }
+    return true;
+}
+
+// The base formula of strong rock divides by the spacing of discontinuities
+// and takes the root of 1 + 300 thickness/spacing.
+bool checkStrongRockItems(Engine& e) {
+    const Layers& L = e.lay;
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        const int type = L.KSOIL[i];
+        if (type != 4 && type != 7) continue;
+        if (!(L.CS.top[i] > 0.0f && L.CS.bot[i] > 0.0f)) {
+            stopRun(e, layerName(i) + ": THE SPACING OF DISCONTINUITIES MUST BE GREATER THAN 0");
+            return false;
+        }
+        if (!(L.DISCT.top[i] >= 0.0f && L.DISCT.bot[i] >= 0.0f)) {
+            stopRun(e, layerName(i) + ": THE THICKNESS OF DISCONTINUITIES MUST NOT BE NEGATIVE");
+            return false;
+        }
+    }
+    return true;
+}
+
+// First depth of the steps of layer i and the number of its steps, as floats
+// so that absurd depths are caught before any conversion to int.
+float stepStart(const Engine& e, int i) { return std::max(e.w.TOPD[i], e.h.TOPLEN); }
+float stepCount(const Engine& e, int i) {
+    if (!(e.w.DEPTH[i] > e.w.TOPD[i])) return 0.0f;
+    return std::max(0.0f, std::trunc(e.w.DEPTH[i]) - std::trunc(stepStart(e, i)));
+}
+
+bool checkRowCount(Engine& e) {
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        const float n = stepCount(e, i);
+        if (n <= 0.0f) continue;
+        const float last = stepStart(e, i) + n + e.h.BS + e.g.HBELL;
+        if (!(last < kLastRow)) {
+            stopRun(e, layerName(i) +
+                           ": THE SHAFT LENGTHS OF THIS PROFILE WOULD PASS 500 FT (LAYER BOTTOM PLUS "
+                           "IGNORED BOTTOM PORTION PLUS BELL HEIGHT); THE RUN STOPS");
+            return false;
+        }
+    }
+    return true;
+}
+
+void noteThinLayers(Engine& e) {
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        if (e.w.DEPTH[i] > e.w.TOPD[i]) continue;
+        e.units.write({kNotes, kReport},
+                      rt::Line()
+                          .x(5)
+                          .a("WARNING: " + layerName(i) +
+                             " TAKES NO STEPS: ITS TOP AND BOTTOM ROUND TO THE SAME WHOLE FOOT")
+                          .str());
+    }
+}
+
+// ---------------------------------------------------------------- one step
+
+bool takeStep(Engine& e, int i, float z, bool first, bool last) {
+    Walk& w = e.w;
+    const Layers& L = e.lay;
+    const Header& h = e.h;
+    const Geometry& g = e.g;
+    const int type = L.KSOIL[i];
+    const bool uplift = h.LOADDIR == 2;
+    const bool wet = h.WTD < z;
+
+    w.ILAY = i;
+    w.Z = z;
+    w.DZL = z - w.TOPD[i];
+
+    // Side friction coefficient. Computed pairs are worked again at the
+    // step's own depth for the rules that depend on depth.
+    float c = 0.0f;
+    if (L.COEF.top[i] > kTiny && L.COEF.bot[i] > kTiny) c = interp(e, L.COEF);
+    if (e.ICOMP[i] == 1) {
+        const float n = interp(e, L.BLOWS);
+        if (type == 1 && L.KBSEL[i] > 1.0f) {
+            c = 1.5f - 0.135f * std::sqrt(z);  // beta method for sand
+            if (n > 0.0f && n < 15.0f) c *= n / 15.0f;
+        }
+        c = bounded(c, 0.25f, 1.2f);
+        if (type == 8) c = bounded(2.0f - 0.15f * std::pow(0.3048f * z, 0.75f), 0.25f, 1.8f);
+        if (type == 9) c = bounded(3.4f * std::exp(-0.085f * 0.3048f * z), 0.25f, 3.0f);
+        if ((type == 8 || type == 9) && n <= 25.0f) warnBlowCount(e);
+    }
+
+    const float tmax = interp(e, L.TRANLM) / 2000.0f;
+    float phi = interp(e, L.PHI) / kDegPerRad;
+    float cu = interp(e, L.CU);
+    const float n = interp(e, L.BLOWS);
+    const float gam = interp(e, L.GAMMA);
+    w.GAM = gam;
+    w.BLOW = n;
+
+    if (type == 1 && n < 0.001f && phi < 0.001f) errorSandStrength(e);
+    if ((type <= 3 || type == 5) && gam < 50.0f) errorUnitWeight(e);
+
+    float perim = g.PERIM;
+    if (type >= 4 && type <= 7) {
+        const float qu = std::min(interpNotBelowEnds(e, L.QUR), interpNotBelowEnds(e, L.QUCON));
+        w.QU = qu;
+        w.QUDEEP = type == 5 ? 0.0f : qu;
+        const float socket = kPi * g.DRATIO * interp(e, L.BDS);
+        if (socket >= 0.001f) perim = socket;
+        if (qu <= 40320.0f) {  // 280 lb/sq in
+            cu = qu;
+            c = 0.15f;
+        } else {
+            cu = 144.0f * std::sqrt(qu / 144.0f);
+            c = 2.5f;
+        }
+        // Strong rock above 1000 lb/sq in taken for base: no side resistance.
+        if (type == 4 && !uplift && qu > 144000.0f) cu = 0.0f;
+    }
+
+    // Rock has no unit weight item: it leaves the stress as it is.
+    if (!isStrongOrWeakRock(type)) w.SIGV += wet ? gam - kWater : gam;
+    w.SSTR = std::tan(phi) * w.SIGV + cu;
+
+    if (type == 1 && phi < kTiny) {
+        phi = PHISPT(n, w.SIGV) / kDegPerRad;
+        w.SSTR = std::tan(phi) * w.SIGV + cu;
+    }
+    w.PHI = phi;
+    if (type == 2 && cu < kTiny) {
+        w.SSTR = n * 0.1f * 2000.0f;
+        warnClayFromBlowCount(e);
+    } else if (type == 3 && cu < kTiny) {
+        w.SSTR = n * 2000.0f / 53.0f;
+    }
+
+    // A step without a positive coefficient carries no side resistance.
+    float f = 0.0f;
+    float qs = w.QSPREV;
+    float qslr = w.QSLRPREV;
+    if (c > 0.0f) {
+        if (uplift) {
+            w.SSTR *= h.UPFAC;
+            if (h.RATIO > 1.0f) w.SSTR *= h.RATIO;
+        }
+        if (L.KBSEL[i] > 1.0f) {
+            // Beta: the stress at mid-step.
+            const float s = w.SIGV - 0.5f * (wet ? gam - kWater : gam);
+            f = c * s / 2000.0f;
+            if (uplift) f *= h.UPFAC;
+        } else {
+            f = c * w.SSTR / 2000.0f;
+        }
+        if (type == 5 || type == 6) f = w.SSTR / 2000.0f;
+        if (tmax > 0.0001f && f > tmax) f = tmax;
+        qs += perim * f;
+        qslr += perim * f * L.RFSIDE[i];
+    }
+    if (type == 6 && w.QS6TOP < kTiny) w.QS6TOP = qs;
+
+    baseOfStep(e);
+
+    const float length = z + h.BS + g.HBELL;
+    const long j = std::lround(length);
+    if (j < 1 || j > kMaxRows || !std::isfinite(qs) || !std::isfinite(qslr) || !std::isfinite(f) ||
+        !std::isfinite(w.QBROW)) {
+        stopRun(e, layerName(i) + ": THE LAYER DATA GIVE NO FINITE RESISTANCE AT DEPTH " +
+                       feet(z) + " FT; THE RUN STOPS");
+        return false;
+    }
+    w.QS[j] = qs;
+    w.QB[j] = w.QBROW;
+    w.F[j] = f;
+    w.L[j] = static_cast<float>(j);
+    w.V[j] = (static_cast<float>(j) - g.HBELL) * g.ASTEM / 27.0f + g.VUNDR;
+    w.QSLR[j] = qslr;
+    w.ROCK[j] = w.rockFlag;
+    w.JR = static_cast<int>(j);
+
+    if (first) {
+        w.XTOP[i] = z;
+        w.KSOIL[i] = type;
+        w.FSTOP[i] = f;
+    }
+    if (last) {
+        w.XBOT[i] = z;
+        w.FSBOT[i] = f;
+        w.ZLAY[i] = length;
+        w.ITYPL[i] = type;
+        w.QSL[i] = qs;
+    }
+    w.QSPREV = std::max(qs, 1e-10f);
+    w.QSLRPREV = qslr;
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- public
+
+float interp(const Engine& e, const TopBottom& item) {
+    const int i = e.w.ILAY;
+    const float thick = e.w.DEPTH[i] - e.w.TOPD[i];
+    if (!(thick > 0.0f)) return item.top[i];
+    return item.top[i] + (item.bot[i] - item.top[i]) * e.w.DZL / thick;
+}
+
+float interpNotBelowEnds(const Engine& e, const TopBottom& item) {
+    const int i = e.w.ILAY;
+    const float v = interp(e, item);
+    return (v < item.top[i] && v < item.bot[i]) ? item.top[i] : v;
+}
+
+void roundLayerDepths(Engine& e) {
+    Walk& w = e.w;
+    w.DEPTH[1] = 0.0f;
+    w.TOPD[1] = 0.0f;
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        w.TOPD[i] = w.DEPTH[i - 1];
+        float d = e.lay.DEPTH[i];
+        if (d > e.h.TOPLEN) d = std::round(d);
+        w.DEPTH[i] = std::max(d, w.TOPD[i]);
+    }
+}
+
+float stressAtTopExclusion(const Engine& e) {
+    const Walk& w = e.w;
+    const Layers& L = e.lay;
+    float sigv = 0.0f;
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        const float a = w.TOPD[i];
+        const float b = std::min(w.DEPTH[i], e.h.TOPLEN);
+        if (!(b > a) || isStrongOrWeakRock(L.KSOIL[i])) continue;
+        const float thick = w.DEPTH[i] - a;
+        const float ga = L.GAMMA.top[i];
+        const float gb = ga + (L.GAMMA.bot[i] - ga) * (b - a) / thick;
+        sigv += (ga + gb) / 2.0f * (b - a);
+        const float submerged = b - std::max(a, e.h.WTD);
+        if (submerged > 0.0f) sigv -= submerged * kWater;
+    }
+    return sigv;
+}
+
+float PHISPT(float N, float sigv) {
+    // Chart curves of friction angle against blow count at 0, 20 and 40 lb/sq in.
+    static constexpr float kN[] = {0, 2, 4, 6, 10, 15, 20, 25, 30, 35, 40,
+                                   45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
+    static constexpr float kPhi0[] = {0, 32, 34, 36, 38, 42, 45};
+    static constexpr float kPhi20[] = {0, 0, 0, 30, 32, 34, 36, 37, 39, 40, 41, 42, 44, 45};
+    static constexpr float kPhi40[] = {0,  0,  0,  0,  31, 32, 34, 35, 36, 36, 37,
+                                       38, 39, 39, 40, 41, 42, 42, 43, 44, 44};
+    auto curve = [N](const float* phi, int count) {
+        if (N <= kN[0]) return phi[0];
+        for (int k = 1; k < count; ++k) {
+            if (kN[k] >= N)
+                return phi[k - 1] + (phi[k] - phi[k - 1]) * (N - kN[k - 1]) / (kN[k] - kN[k - 1]);
+        }
+        return phi[count - 1];
+    };
+    const float s = sigv / 144.0f;
+    const float c0 = curve(kPhi0, 7);
+    const float c20 = curve(kPhi20, 14);
+    const float c40 = curve(kPhi40, 21);
+    if (s <= 20.0f) {
+        if (N < 6.0f) return c0 - (s / 20.0f) * (c0 - 30.0f);
+        if (N <= 20.0f) return c0 - (c0 - c20) * s / 20.0f;
+        if (N <= 55.0f) return c20 + (45.0f - c20) * (20.0f - s) / 20.0f;
+        return 45.0f;
+    }
+    if (s < 40.0f) {
+        if (N <= 6.0f) return 30.0f * N / 6.0f;
+        if (N < 10.0f) return (N - 6.0f) * 2.0f / 4.0f + 30.0f;
+        if (N <= 55.0f) return c20 - (s - 20.0f) * (c20 - c40) / 20.0f;
+        if (N <= 90.0f) return c40 + (45.0f - c40) * (40.0f - s) / 20.0f;
+        return 45.0f;
+    }
+    if (N <= 10.0f) return 30.0f * N / 10.0f;
+    if (N <= 90.0f) return c40;
+    return 45.0f;
+}
+
+bool walkProfile(Engine& e) {
+    e.w = Walk{};
+    e.h.BS = std::round(e.h.BS0);
+    if (!refuseIntermediateGeomaterials(e)) return false;
+    if (!checkStrongRockItems(e)) return false;
+    roundLayerDepths(e);
+    if (!checkRowCount(e)) return false;
+    noteThinLayers(e);
+
+    Walk& w = e.w;
+    w.SIGV = stressAtTopExclusion(e);
+    for (int i = 2; i <= lastEntry(e); ++i) {
+        const int steps = static_cast<int>(stepCount(e, i));
+        const float z0 = stepStart(e, i);
+        for (int k = 1; k <= steps; ++k) {
+            if (!takeStep(e, i, z0 + static_cast<float>(k), k == 1, k == steps)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace axilo

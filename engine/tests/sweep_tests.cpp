@@ -199,5 +199,40 @@ TEST(Sweep, SiProject) {
     EXPECT_NE(r.report.find("( KN )"), std::string::npos);
 }
 
+// TOPLEN 0: the first rows are 1 and 2 ft. An output length at or below TL(1)
+// lies on the straight line from zero through row 1: at z = 1 ft, half of the
+// 2 ft row: QS = 0.5 x 4.713 x 2 = 4.713, QB = 0.5 x 63.6255 = 31.81.
+TEST(Sweep, StraightLineFromZeroBelowTheSecondRow) {
+    const auto r = runProject(clayProject("2 1 0.7 1 1 2", "3 3 0 0 0 0 3000000", "1 100 4 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const auto rows = numericRows(r.report);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_DOUBLE_EQ(rows[0][0], 1.0);
+    EXPECT_NEAR(rows[0][2], 4.71, 0.011);
+    EXPECT_NEAR(rows[0][3], 31.81, 0.011);
+    EXPECT_NEAR(rows[0][4], 36.53, 0.011);
+    // z = 2 ft is row 1 itself.
+    EXPECT_NEAR(rows[1][2], 9.43, 0.011);
+    EXPECT_NEAR(rows[1][3], 63.63, 0.011);
+}
+
+// DIALIM 4.49 with DSTART 3: four diameters are analysed, and every block's
+// header says four (the count the reader is told is the count written).
+TEST(Sweep, PlotHeaderCountsTheDiametersWritten) {
+    const auto r = runProject(clayProject("2 1 0.7 5 1 2", "3 4.49 0 0 5 0 3000000", "1 100 20 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    int blocks = 0;
+    const auto plot = lines(r.plot);
+    for (std::size_t at = 0; at < plot.size(); ++blocks) {
+        std::istringstream head(plot[at]);
+        int ndiam = 0, npts = 0, lsmode = -1;
+        head >> ndiam >> npts >> lsmode;
+        EXPECT_EQ(ndiam, 4);
+        at += 2 * npts - 1 + 15 * (lsmode > 1 ? 3 : 1);  // header, two leading rows, 2 lines a row
+    }
+    EXPECT_EQ(blocks, 4);
+    EXPECT_NE(r.report.find("DIAMETER OF STEM          =    4.500  FT."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace axilo

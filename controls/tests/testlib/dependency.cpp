@@ -1,0 +1,4 @@
+extern "C" int TestDependency(int x)
+{
+    return x + 7;
+}

@@ -26,9 +26,9 @@ void QBCLAY(Engine& e) {
     const Layers& L = e.lay;
     const Geometry& g = e.g;
     const int i = e.w.ILAY;
-    const float nc = interp(e, L.NC);
-    const float cu = (L.CU.top[i] > kTiny || L.CU.bot[i] > kTiny) ? interp(e, L.CU) / 2000.0f
-                                                                   : interp(e, L.BLOWS) / 10.0f;
+    const float nc = stepValue(e, L.NC);
+    const float cu = (L.CU.top[i] > kTiny || L.CU.bot[i] > kTiny) ? stepValue(e, L.CU) / 2000.0f
+                                                                   : stepValue(e, L.BLOWS) / 10.0f;
     // Reduction for large bases.
     float fr = 1.0f;
     if (g.DBASE > 6.25f) {
@@ -44,10 +44,10 @@ void QBCLAY(Engine& e) {
 void QBROCK(Engine& e) {
     const Layers& L = e.lay;
     const Geometry& g = e.g;
-    const float td = interp(e, L.DISCT);
-    const float s = interpNotBelowEnds(e, L.CS);
-    const float qu = interpNotBelowEnds(e, L.QUR);
-    float bs = g.DRATIO * interpNotBelowEnds(e, L.BDS);
+    const float td = stepValue(e, L.DISCT);
+    const float s = stepValueNotBelowEnds(e, L.CS);
+    const float qu = stepValueNotBelowEnds(e, L.QUR);
+    float bs = g.DRATIO * stepValueNotBelowEnds(e, L.BDS);
     // No socket diameter: the socket is the stem, as for side resistance.
     if (kPi * bs < 0.001f) bs = g.DIAM;
     // The walk refuses a spacing that is not positive; nothing here divides by it.
@@ -102,7 +102,7 @@ void baseOfStep(Engine& e) {
     if (type == 4 && w.QU <= 144000.0f) w.QBROW = 0.0f;
     if (type == 4 || type == 7) w.rockFlag = 0;
 
-    const float qmax = interp(e, e.lay.QBMAX) / 2000.0f;
+    const float qmax = stepValue(e, e.lay.QBMAX) / 2000.0f;
     const float area = e.g.ABASE;
     if (qmax < -1e-6f) w.QBROW = std::fabs(qmax) * area;  // a negative maximum sets the value
     if (qmax * area < w.QBROW) w.QBROW = std::fabs(qmax) * area;

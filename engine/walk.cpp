@@ -99,8 +99,10 @@ std::string feet(float z) {
 // ---------------------------------------------------------------- profile checks
 
 // Decomposed rock/gravel and weak rock take their side and base resistance
-// from capacity routines of their own, which this engine does not have yet.
-// Rather than give such layers silent zeros, the run stops here.
+// from capacity routines of their own (CLSCAP, IGMCAP), not yet called by the
+// step. Rather than give such layers silent zeros, the run stops here. To lift
+// this, the step sets DGH in design-load mode and calls the routine right
+// after the effective stress; the rest of the step already handles both types.
 bool refuseIntermediateGeomaterials(Engine& e) {
     for (int i = 2; i <= lastEntry(e); ++i) {
         const int type = e.lay.KSOIL[i];
@@ -184,9 +186,9 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     // Side friction coefficient. Computed pairs are worked again at the
     // step's own depth for the rules that depend on depth.
     float c = 0.0f;
-    if (L.COEF.top[i] > kTiny && L.COEF.bot[i] > kTiny) c = interp(e, L.COEF);
+    if (L.COEF.top[i] > kTiny && L.COEF.bot[i] > kTiny) c = stepValue(e, L.COEF);
     if (e.ICOMP[i] == 1) {
-        const float n = interp(e, L.BLOWS);
+        const float n = stepValue(e, L.BLOWS);
         if (type == 1 && L.KBSEL[i] > 1.0f) {
             c = 1.5f - 0.135f * std::sqrt(z);  // beta method for sand
             if (n > 0.0f && n < 15.0f) c *= n / 15.0f;
@@ -197,11 +199,11 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
         if ((type == 8 || type == 9) && n <= 25.0f) warnBlowCount(e);
     }
 
-    const float tmax = interp(e, L.TRANLM) / 2000.0f;
-    float phi = interp(e, L.PHI) / kDegPerRad;
-    float cu = interp(e, L.CU);
-    const float n = interp(e, L.BLOWS);
-    const float gam = interp(e, L.GAMMA);
+    const float tmax = stepValue(e, L.TRANLM) / 2000.0f;
+    float phi = stepValue(e, L.PHI) / kDegPerRad;
+    float cu = stepValue(e, L.CU);
+    const float n = stepValue(e, L.BLOWS);
+    const float gam = stepValue(e, L.GAMMA);
     w.GAM = gam;
     w.BLOW = n;
 
@@ -210,10 +212,10 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
 
     float perim = g.PERIM;
     if (type >= 4 && type <= 7) {
-        const float qu = std::min(interpNotBelowEnds(e, L.QUR), interpNotBelowEnds(e, L.QUCON));
+        const float qu = std::min(stepValueNotBelowEnds(e, L.QUR), stepValueNotBelowEnds(e, L.QUCON));
         w.QU = qu;
         w.QUDEEP = type == 5 ? 0.0f : qu;
-        const float socket = kPi * g.DRATIO * interp(e, L.BDS);
+        const float socket = kPi * g.DRATIO * stepValue(e, L.BDS);
         if (socket >= 0.001f) perim = socket;
         if (qu <= 40320.0f) {  // 280 lb/sq in
             cu = qu;
@@ -306,16 +308,16 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
 
 // ---------------------------------------------------------------- public
 
-float interp(const Engine& e, const TopBottom& item) {
+float stepValue(const Engine& e, const TopBottom& item) {
     const int i = e.w.ILAY;
     const float thick = e.w.DEPTH[i] - e.w.TOPD[i];
     if (!(thick > 0.0f)) return item.top[i];
     return item.top[i] + (item.bot[i] - item.top[i]) * e.w.DZL / thick;
 }
 
-float interpNotBelowEnds(const Engine& e, const TopBottom& item) {
+float stepValueNotBelowEnds(const Engine& e, const TopBottom& item) {
     const int i = e.w.ILAY;
-    const float v = interp(e, item);
+    const float v = stepValue(e, item);
     return (v < item.top[i] && v < item.bot[i]) ? item.top[i] : v;
 }
 

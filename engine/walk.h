@@ -70,10 +70,10 @@ void roundLayerDepths(Engine& e);
 float stressAtTopExclusion(const Engine& e);
 
 // Value of a layer item at the current step (layer Walk::ILAY, Walk::DZL).
-float interp(const Engine& e, const TopBottom& item);
+float stepValue(const Engine& e, const TopBottom& item);
 
-// As interp, but a value below both ends of the layer takes the top value.
-float interpNotBelowEnds(const Engine& e, const TopBottom& item);
+// As stepValue, but a value below both ends of the layer takes the top value.
+float stepValueNotBelowEnds(const Engine& e, const TopBottom& item);
 
 // Friction angle of sand (degrees) from the blow count and the effective
 // vertical stress in psf.

@@ -1,5 +1,6 @@
 #include "plotfile.h"
 
+#include "loadtransfer.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -31,7 +32,13 @@ bool dispatchLoadSettlement(Engine& e) {
     const int type = e.lay.KSOIL[e.ho.ITIP];
     e.ls.LSMODE = 0;
     if (type < 4 || type > 7) {
-        curveNotAvailable(e, "SOIL");
+        // Trend, upper bound and lower bound; a failed analysis ends the run.
+        for (int mode = 1; mode <= 3; ++mode) {
+            e.ls.LSMODE = mode;
+            TZSETL(e);
+            if (e.IERR > 0) return false;
+        }
+        e.ls.LSMODE = 3;
     } else if ((type == 4 || type == 7) && e.ho.NROCK > 0) {
         curveNotAvailable(e, "STRONG ROCK");
     } else if (type == 5) {

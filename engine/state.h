@@ -11,6 +11,7 @@
 #include "runtime/reader.h"
 #include "runtime/units.h"
 #include "sweep.h"
+#include "tzcurves.h"
 #include "walk.h"
 
 namespace axilo {
@@ -28,6 +29,7 @@ struct Engine {
     Walk w;                 // the walk down the profile for the current diameter
     Handover ho;            // values of the tabulated rows for the load-settlement methods
     LsStore ls;             // load-settlement points of the current diameter
+    TzData tz;              // working data of the current t-z call
     Table tab;              // tabulated rows of the current diameter
 };
 

@@ -64,7 +64,7 @@ inline void writeNames(const TempDir& dir, const std::string& base = "job") {
 
 struct RunResult {
     int flag = 0;
-    std::string report, plot, notes;
+    std::string report, plot, notes, tzdata;
 };
 
 // One whole engine call on the given input data file text.
@@ -77,6 +77,7 @@ inline RunResult runProject(const std::string& input) {
     r.report = readFile(dir.file("job.axo"));
     r.plot = readFile(dir.file("job.axp"));
     r.notes = readFile(dir.file("job.axr"));
+    r.tzdata = readFile(dir.file("TZDATA.DAT"));
     return r;
 }
 

@@ -234,5 +234,57 @@ TEST(Sweep, PlotHeaderCountsTheDiametersWritten) {
     EXPECT_NE(r.report.find("DIAMETER OF STEM          =    4.500  FT."), std::string::npos);
 }
 
+struct Block {
+    int ndiam = 0, npts = 0, lsmode = -1;
+    std::vector<std::string> lines;
+};
+
+// Splits a plot data file into its diameter blocks using each header's counts.
+std::vector<Block> plotBlocks(const std::string& text) {
+    std::vector<Block> blocks;
+    const auto all = lines(text);
+    for (std::size_t at = 0; at < all.size();) {
+        Block b;
+        std::istringstream head(all[at]);
+        head >> b.ndiam >> b.npts >> b.lsmode;
+        const std::size_t n = 2 * b.npts - 1 + 15 * (b.lsmode > 1 ? 3 : 1);
+        if (b.npts < 2 || at + n > all.size()) {
+            ADD_FAILURE() << "block at line " << at + 1 << " is cut short";
+            break;
+        }
+        b.lines.assign(all.begin() + at, all.begin() + at + n);
+        blocks.push_back(b);
+        at += n;
+    }
+    return blocks;
+}
+
+// A sand tip in design-load mode: three t-z curves per diameter, so every
+// block carries LSMODE 3 and 45 load-settlement lines, the report shows the
+// three result tables, and TZDATA.DAT is written.
+TEST(Sweep, SandTipDesignLoadRunsTheThreeLoadTransferCurves) {
+    const auto r = runProject(test::fixture("sample/sample.axd"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const auto blocks = plotBlocks(r.plot);
+    ASSERT_EQ(blocks.size(), 5u);  // 3, 3.5, 4, 4.5, 5 ft
+    for (const auto& b : blocks) {
+        EXPECT_EQ(b.ndiam, 5);
+        EXPECT_EQ(b.lsmode, 3);
+    }
+    // The 3 ft shaft reaches 100 tons at 39 ft (QDN 101.96; 97.68 at 38 ft):
+    // rows 6 .. 39, NPTS 36.
+    EXPECT_EQ(blocks[0].npts, 36);
+    EXPECT_EQ(blocks[0].lines[blocks[0].lines.size() - 45 - 2].substr(0, 11), "  0.390E+02");
+    for (const char* section : {"RESULT FROM TREND (AVERAGED) LINE", "RESULT FROM UPPER-BOUND LINE",
+                                "RESULT FROM LOWER-BOUND LINE"}) {
+        std::size_t n = 0;
+        for (auto p = r.report.find(section); p != std::string::npos; p = r.report.find(section, p + 1)) ++n;
+        EXPECT_EQ(n, 5u) << section;
+    }
+    EXPECT_FALSE(r.tzdata.empty());
+    for (const std::string& text : {r.report, r.plot, r.notes})
+        for (const char* bad : {"nan", "NaN", "inf", "*****"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
+}
+
 }  // namespace
 }  // namespace axilo

@@ -1,5 +1,7 @@
 #include "plotfile.h"
 
+#include "igm_cohesionless.h"
+#include "igm_cohesive.h"
 #include "loadtransfer.h"
 #include "runtime/format.h"
 #include "state.h"
@@ -42,9 +44,10 @@ bool dispatchLoadSettlement(Engine& e) {
     } else if ((type == 4 || type == 7) && e.ho.NROCK > 0) {
         curveNotAvailable(e, "STRONG ROCK");
     } else if (type == 5) {
-        curveNotAvailable(e, "DECOMPOSED ROCK");
-    } else if (type == 6 && e.ho.NROCK > 0) {
-        curveNotAvailable(e, "WEAK ROCK");
+        CLSSET(e);
+    } else {
+        resetModulusMean(e);
+        if (type == 6 && e.ho.NROCK > 0) IGMSET(e);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry.h"
+#include "igm_cohesive.h"
 #include "input.h"
 #include "loadsettle.h"
 #include "runtime/reader.h"
@@ -31,6 +32,7 @@ struct Engine {
     LsStore ls;             // load-settlement points of the current diameter
     TzData tz;              // working data of the current t-z call
     Table tab;              // tabulated rows of the current diameter
+    IgmState igm;           // weak-rock routines across the steps of one diameter
 };
 
 // Writes a plain run note (unit 4) and stops the run with a nonzero flag.

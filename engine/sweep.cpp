@@ -4,6 +4,7 @@
 
 #include "base.h"
 #include "geometry.h"
+#include "igm_cohesive.h"
 #include "plotfile.h"
 #include "runtime/format.h"
 #include "state.h"
@@ -223,6 +224,7 @@ Tabulated tabulate(Engine& e) {
         }
         if (h.ICONTROL == 2 && L >= h.DGH) {
             w.ZLAY[tip] = L;
+            resetModulusMean(e);
             return res;
         }
         w.ZLAY[tip] = L - h.BS - g.HBELL;
@@ -314,6 +316,7 @@ void sweepDiameters(Engine& e) {
         e.ho = Handover{};
         e.ls.clear();
         e.tab = Table{};
+        resetIgmDiameter(e);
         if (!walkProfile(e)) return;
 
         const Tabulated tab = tabulate(e);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base.h"
+#include "igm_cohesionless.h"
+#include "igm_cohesive.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -97,22 +99,6 @@ std::string feet(float z) {
 }
 
 // ---------------------------------------------------------------- profile checks
-
-// Decomposed rock/gravel and weak rock take their side and base resistance
-// from capacity routines of their own (CLSCAP, IGMCAP), not yet called by the
-// step. Rather than give such layers silent zeros, the run stops here. To lift
-// this, the step sets DGH in design-load mode and calls the routine right
-// after the effective stress; the rest of the step already handles both types.
-bool refuseIntermediateGeomaterials(Engine& e) {
-    for (int i = 2; i <= lastEntry(e); ++i) {
-        const int type = e.lay.KSOIL[i];
-        if (type != 5 && type != 6) continue;
-        stopRun(e, layerName(i) + (type == 5 ? " IS DECOMPOSED ROCK/GRAVEL (TYPE 5)" : " IS WEAK ROCK (TYPE 6)") +
-                       ": THIS ENGINE CANNOT YET ANALYSE TYPES 5 AND 6; THE RUN STOPS");
-        return false;
-    }
-    return true;
-}
 
 // The base formula of strong rock divides by the spacing of discontinuities
 // and takes the root of 1 + 300 thickness/spacing.
@@ -231,6 +217,15 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     // Rock has no unit weight item: it leaves the stress as it is.
     if (!isStrongOrWeakRock(type)) w.SIGV += wet ? gam - kWater : gam;
     w.SSTR = std::tan(phi) * w.SIGV + cu;
+    // Decomposed rock/gravel and weak rock have capacity routines of their own,
+    // which leave the step's unit side resistance in SSTR and its base in QBROW.
+    if (type == 5 || type == 6) {
+        if (h.ICONTROL == 1) e.h.DGH = (w.TOPD[i] + w.DEPTH[i]) / 2.0f + h.TOPLEN;
+        if (type == 5)
+            CLSCAP(e);
+        else
+            IGMCAP(e);
+    }
 
     if (type == 1 && phi < kTiny) {
         phi = PHISPT(n, w.SIGV) / kDegPerRad;
@@ -392,7 +387,6 @@ float PHISPT(float N, float sigv) {
 bool walkProfile(Engine& e) {
     e.w = Walk{};
     e.h.BS = std::round(e.h.BS0);
-    if (!refuseIntermediateGeomaterials(e)) return false;
     if (!checkStrongRockItems(e)) return false;
     roundLayerDepths(e);
     if (!checkRowCount(e)) return false;

@@ -620,12 +620,6 @@ TEST(Walk, ProfilesTheWalkRefuses) {
         const char* note;
     };
     const std::vector<Case> cases = {
-        {"decomposed rock/gravel", [](Profile& p) {
-             p.clay(5, 2000, 2000);
-             p.layer(5, 20);
-         },
-         "LAYER NO 2 IS DECOMPOSED ROCK/GRAVEL (TYPE 5)"},
-        {"weak rock", [](Profile& p) { p.layer(6, 20); }, "LAYER NO 1 IS WEAK ROCK (TYPE 6)"},
         // Last row: 499 + 2 = 501.
         {"rows past 500 with the bottom exclusion",
          [](Profile& p) {

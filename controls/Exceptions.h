@@ -24,6 +24,15 @@ class EConvertError : public Exception { public: using Exception::Exception; };
 // Out-of-range index of a list.
 class EListError : public Exception { public: using Exception::Exception; };
 
+// An enumeration value that names no item.
+class ERangeError : public Exception { public: using Exception::Exception; };
+
+// An accessor of one column kind used on a column of another kind.
+class EInvalidCast : public Exception { public: using Exception::Exception; };
+
+// A column definition stream that ends early or holds an unexpected value.
+class EReadError : public Exception { public: using Exception::Exception; };
+
 // Input/output and file-format errors (the word reader).
 class EInOutError : public Exception { public: using Exception::Exception; };
 

@@ -1,0 +1,163 @@
+#include "DataEditWidget.h"
+
+#include "MessageBoxes.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+namespace axilo {
+
+namespace {
+
+// True while a box shows a refusal or gives the focus back: the focus
+// moves this causes must not check (and refuse) anything again.
+bool g_refusing = false;
+
+}  // namespace
+
+TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setText(QString::fromStdString(model_.Text()));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_.SetText(text.toStdString());
+        emit OnChange();
+    });
+}
+
+long double TDataEdit::Number() const
+{
+    return model_.Number();
+}
+
+void TDataEdit::SetNumber(long double X)
+{
+    model_.SetNumber(X);
+    ShowModelText();
+}
+
+void TDataEdit::SetIntegerOnly(bool B)
+{
+    model_.SetIntegerOnly(B);
+    ShowModelText();
+}
+
+void TDataEdit::SetMinVal(long double X)
+{
+    model_.SetMinVal(X);
+    ShowModelText();
+}
+
+void TDataEdit::SetMaxVal(long double X)
+{
+    model_.SetMaxVal(X);
+    ShowModelText();
+}
+
+void TDataEdit::SetCaption(const QString& Caption)
+{
+    model_.SetCaption(Caption.toStdString());
+    UpdateLabel();
+}
+
+void TDataEdit::SetUnitsString(const QString& UnitsString)
+{
+    model_.SetUnitsString(UnitsString.toStdString());
+    UpdateLabel();
+}
+
+void TDataEdit::SetUnits(int N)
+{
+    model_.SetUnits(N);
+    UpdateLabel();
+}
+
+void TDataEdit::SetEditLabel(QLabel* Label)
+{
+    label_ = Label;
+    if (label_)
+        label_->setBuddy(this);
+    UpdateLabel();
+}
+
+void TDataEdit::UpdateLabel()
+{
+    if (!label_)
+        return;
+    label_->setEnabled(isEnabled());
+    label_->setText(QString::fromStdString(model_.LabelText()));
+}
+
+QString TDataEdit::FormatValue(bool Hex, long double X)
+{
+    return QString::fromStdString(DataEdit::FormatValue(Hex, X));
+}
+
+bool TDataEdit::Validate()
+{
+    RunExitValidation();
+    return model_.Valid();
+}
+
+void TDataEdit::ShowModelText()
+{
+    const QString text = QString::fromStdString(model_.Text());
+    if (text != this->text())
+        setText(text);  // textChanged fires OnChange
+}
+
+void TDataEdit::RunExitValidation()
+{
+    const QScopedValueRollback<bool> refusing(g_refusing, true);
+    const TValidationOutcome outcome = model_.Validate();
+    ShowModelText();
+    if (outcome.Valid)
+        return;
+    // The box may be gone when the message returns (its window closed).
+    const QPointer<TDataEdit> self(this);
+    ShowInformation(this, outcome.Message);
+    if (self && self->isVisible())
+        self->setFocus(Qt::OtherFocusReason);
+}
+
+void TDataEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (g_refusing || !isVisible())
+        return;
+    // Another window, a popup or the menu bar taking the focus does not
+    // leave the entry within its dialog.
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return;
+    default:
+        RunExitValidation();
+    }
+}
+
+void TDataEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        RunExitValidation();
+        selectAll();
+        event->accept();  // no default button
+        return;
+    }
+    // An operator typed over the selected value extends it: 10 and "+5"
+    // give 10+5.
+    const QString key = event->text();
+    if (key.size() == 1 && QStringLiteral("+-/*^=%!").contains(key[0]) && selectedText().size() == text().size())
+        end(false);
+    QLineEdit::keyPressEvent(event);
+}
+
+void TDataEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        UpdateLabel();
+}
+
+}  // namespace axilo

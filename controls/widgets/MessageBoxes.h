@@ -1,0 +1,22 @@
+// Information boxes of the widgets. Every box goes through one hook, so
+// tests (and anything else that must not block) can take the messages.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace axilo {
+
+// Receives the message as raised, "\r" marking line breaks.
+using InformationHook = std::function<void(QWidget* parent, const std::string& message)>;
+
+// Installs a hook and returns the one it replaces; an empty hook brings
+// back the default, a modal information box with one OK button.
+InformationHook SetInformationHook(InformationHook hook);
+
+void ShowInformation(QWidget* parent, std::string_view message);
+
+}  // namespace axilo

@@ -3,32 +3,14 @@
 #include "igm_cohesionless.h"
 #include "igm_cohesive.h"
 #include "loadtransfer.h"
+#include "rocksocket.h"
 #include "runtime/format.h"
 #include "state.h"
 
 namespace axilo {
 
-using rt::kNotes;
 using rt::kPlot;
 using rt::kReport;
-
-namespace {
-
-// A tip whose method is not available leaves an all-zero curve, never the
-// values of an earlier diameter.
-void curveNotAvailable(Engine& e, const char* material) {
-    e.ls.clear();
-    e.units.write({kNotes, kReport},
-                  rt::Line()
-                      .x(5)
-                      .a("THE LOAD-SETTLEMENT CURVE OF A SHAFT TIPPED IN ")
-                      .a(material)
-                      .a(" IS NOT AVAILABLE")
-                      .str());
-}
-
-
-}  // namespace
 
 bool dispatchLoadSettlement(Engine& e) {
     const int type = e.lay.KSOIL[e.ho.ITIP];
@@ -42,7 +24,7 @@ bool dispatchLoadSettlement(Engine& e) {
         }
         e.ls.LSMODE = 3;
     } else if ((type == 4 || type == 7) && e.ho.NROCK > 0) {
-        curveNotAvailable(e, "STRONG ROCK");
+        SETRCK(e);
     } else if (type == 5) {
         CLSSET(e);
     } else {

@@ -121,12 +121,16 @@ void noteFaults(Engine& e, int layer, unsigned faults) {
                 "RESISTANCE IS TAKEN");
     if (faults & kIgmModulus)
         igmNote(e, layer, kIgmModulus,
-                "THE ROCK-MASS MODULUS (FROM EL AND RQD) IS 0 OR LESS: NO SIDE OR BASE RESISTANCE "
-                "IS TAKEN");
+                "THE ROCK-MASS MODULUS (FROM EL AND RQD) IS 0 OR LESS: NO BASE RESISTANCE, AND NO "
+                "SIDE RESISTANCE BUT ON A SMOOTH WALL, IS TAKEN");
     if (faults & kIgmGamma)
         igmNote(e, layer, kIgmGamma,
-                "GAMMA OF THE SOCKET MODEL IS 0 OR LESS (LONG SOCKET, SOFT ROCK MASS): THE SIDE "
+                "GAMMA OF THE SOCKET MODEL IS 0 (LONG SOCKET, SOFT ROCK MASS): THE SIDE "
                 "RESISTANCE IS TAKEN FULLY MOBILISED AND THE BASE RESISTANCE AS 0");
+    if (faults & kIgmGammaNegative)
+        igmNote(e, layer, kIgmGammaNegative,
+                "GAMMA OF THE SOCKET MODEL IS NEGATIVE (LONG SOCKET, SOFT ROCK MASS): NO SIDE "
+                "RESISTANCE IS MOBILISED ON A ROUGH WALL AND THE BASE RESISTANCE IS TAKEN AS 0");
     if (faults & kIgmFaa)
         igmNote(e, layer, kIgmFaa,
                 "THE APPARENT UNIT SIDE RESISTANCE (FROM QUR, FRINT AND RQD) IS 0 OR LESS: NO SIDE "
@@ -233,13 +237,18 @@ SocketResult socketModel(const SocketInput& in) {
     r.Omega = 1.14f * root - 0.05f * (root - 1.0f) * s - 0.44f;
     r.Gamma = 0.37f * root - 0.15f * (root - 1.0f) * s + 0.13f;
 
-    // Side factor. Gamma -> 0+ makes X unbounded, so the side tends to full
-    // mobilisation (Kf -> 1); beyond that the model gives nothing better.
+    // Side factor. Gamma -> 0 makes X unbounded, so the side tends to full
+    // mobilisation (Kf -> 1). A negative Gamma (a long socket in a soft mass)
+    // makes X negative: nothing is mobilised, since side resistance is never
+    // negative.
     if (!(r.faa > 0.0f)) {
         r.faults |= kIgmFaa;
-    } else if (!(r.Gamma > 0.0f)) {
+    } else if (std::fabs(r.Gamma) < 1e-6f) {
         r.faults |= kIgmGamma;
         r.Kf = 1.0f;
+    } else if (r.Gamma < 0.0f) {
+        r.faults |= kIgmGammaNegative;
+        r.Kf = 0.0f;
     } else {
         r.X = 2000.0f * r.Em * r.Omega / (kPi * in.L * r.Gamma * r.faa) * in.w;
         if (!std::isfinite(r.X) || r.X > 1e30f) {
@@ -330,7 +339,7 @@ void IGMCAP(Engine& e) {
 
     // A smooth wall takes the apparent unit side resistance whatever the
     // mobilisation, once the socket itself can be evaluated.
-    const bool undefined = (r.faults & (kIgmStrength | kIgmModulus | kIgmLength)) != 0;
+    const bool undefined = (r.faults & (kIgmStrength | kIgmLength)) != 0;
     w.SSTR = smooth(in.icond) && !undefined ? std::max(r.faa, 0.0f) : r.fs;
     w.QBROW = in.B * r.qb * in.B * 0.7854f / 2000.0f;
     if (!std::isfinite(w.SSTR) || !std::isfinite(w.QBROW)) {

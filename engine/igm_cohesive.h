@@ -44,11 +44,12 @@ float CHART6(float stiffnessRatio, float strengthRatio);  // exponent factor n
 // Faults of one evaluation of the socket model; each has a limiting value.
 enum IgmFault : unsigned {
     kIgmStrength = 1u << 0,  // qu <= 0: no side or base resistance
-    kIgmModulus = 1u << 1,   // rock-mass modulus <= 0: no side or base resistance
+    kIgmModulus = 1u << 1,   // rock-mass modulus <= 0: no base, side only on a smooth wall
     kIgmLength = 1u << 2,    // socket length or diameter <= 0: no side or base resistance
-    kIgmGamma = 1u << 3,     // Gamma <= 0: side fully mobilised, no base stiffness
+    kIgmGamma = 1u << 3,     // Gamma 0: side fully mobilised, no base stiffness
     kIgmFaa = 1u << 4,       // apparent unit side resistance <= 0: no side resistance
     kIgmExponent = 1u << 5,  // n above 1 (normal stress above qu on a rough wall): n = 1
+    kIgmGammaNegative = 1u << 7,  // Gamma < 0: nothing mobilised on the side, no base stiffness
 };
 
 struct SocketInput {

@@ -116,6 +116,8 @@ bool checkHeader(Engine& e) {
         return bad("RECORD 4, ITEM 4 (BELL ANGLE) MUST LIE BETWEEN 0 AND 90 DEGREES");
     if (!(h.Ec > 0)) return bad("RECORD 4, ITEM 7 (SHAFT MODULUS) MUST BE GREATER THAN 0");
     if (!(h.OUTINC > 0)) return bad("RECORD 3, ITEM 4 (OUTPUT INCREMENT) MUST BE GREATER THAN 0");
+    // Every later step reads the loading type as either compression or uplift.
+    if (h.LOADDIR != 1 && h.LOADDIR != 2) return bad("RECORD 3, ITEM 2 (LOADING TYPE) MUST BE 1 OR 2");
     if (h.DESMETH != 1 && !(h.FST > 0 && h.FSB > 0))
         return bad("RECORD 5, ITEMS 4 AND 5 (FACTORS OF SAFETY) MUST BE GREATER THAN 0");
     return true;

@@ -71,6 +71,11 @@ void writePlotBlock(Engine& e, int NDIAM) {
             for (int k = 1; k <= kLsPoints; ++k) e.units.write(kPlot, pointLine(m, k));
         return;
     }
+    // A diameter without rows has no curve to report.
+    if (t.NROWS == 0) {
+        for (int k = 1; k <= kLsPoints; ++k) e.units.write(kPlot, pointLine(1, k));
+        return;
+    }
     if (h.si()) {
         e.units.write(kReport, rt::Line()
                                    .nl()

@@ -196,7 +196,7 @@ RockSocket rockSocket(const Engine& e) {
 
     // Only the rock run that reaches the tip: a gravel layer or a rock band
     // higher up must not move the socket top.
-    while (t - s.NR >= 2 && isRock(w.ITYPL[t - s.NR])) ++s.NR;
+    while (t - s.NR >= 2 && isRock(e.lay.KSOIL[t - s.NR])) ++s.NR;
     const int top = t - s.NR;  // entry whose bottom is the socket top
     s.D0 = w.DEPTH[top];
     s.LR = s.L - s.D0;

@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base.h"
@@ -22,6 +23,10 @@ constexpr float kStep = 0.5f;  // ft between diameters (0.1524 m in SI projects)
 
 // The flag of a run whose design load is never reached.
 constexpr int32_t kLoadNeverReached = 3;
+
+// Rows of the interpolated table at the most (an output increment of 0.005 ft
+// over a 500 ft shaft).
+constexpr int kMaxInterpolatedRows = 100000;
 
 int nint(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -58,7 +63,16 @@ void interpolatedTable(Engine& e, float ltipOut) {
     const bool lrfd = h.DESMETH == 1;
     const float start = (h.BS + h.TOPLEN + e.g.HBELL) / out.length;
     const float proposedOut = h.DGH / out.length;
-    const int count = static_cast<int>(t.TL[n - 1] / h.OUTINC + 1.0f);
+    // A tiny increment must neither overflow the count nor flood the report.
+    const double wanted = std::floor(static_cast<double>(t.TL[n - 1]) / h.OUTINC + 1.0);
+    const int count = static_cast<int>(std::min(wanted, static_cast<double>(kMaxInterpolatedRows)));
+    if (wanted > kMaxInterpolatedRows)
+        e.units.write(kNotes, rt::Line()
+                                  .x(5)
+                                  .a("THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER ")
+                                  .i(6, kMaxInterpolatedRows)
+                                  .a(" ROWS")
+                                  .str());
     // Rows of the straight line from zero: row 1, or row 0 when it is the only one.
     const int first = n > 1 ? 1 : 0;
     for (int k = 1; k <= count; ++k) {
@@ -335,7 +349,7 @@ void sweepDiameters(Engine& e) {
             const float QV = tab.V > 0.0f ? tab.QU / tab.V : 0.0f;
             if (QV > best.QV) best = {QV, e.g.DIAM, e.g.DBASE, tab.L, tab.V, tab.QU};
         }
-        if (last) mostEfficientShaft(e, best);
+        if (last && best.QV > 0.0f) mostEfficientShaft(e, best);
         writePlotBlock(e, NDIAM);
 
         if (h.ICONTROL == 2 && e.tab.NROWS > 0 && e.tab.TL[e.tab.NROWS - 1] < h.DGH / Out(h.si()).length) {

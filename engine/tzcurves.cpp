@@ -128,6 +128,8 @@ float STRIN2(Engine& e, float z) {
 }
 
 float PRFIN2(const Engine& e, float z) {
+    // Each row is read at the depth of the step that made it, so a curve's
+    // limit comes from its own depth, not from a row rounded half a foot off.
     const float offset = 12 * (e.h.BS + e.g.HBELL);
     int last = e.ho.JLAST;
     if (last > kMaxRows) last = kMaxRows;
@@ -136,7 +138,7 @@ float PRFIN2(const Engine& e, float z) {
     float d0 = 0, f0 = 0;
     for (int j = 1; j <= last; ++j) {
         if (!(e.ho.LIN[j] > 0)) continue;
-        const float d = e.ho.LIN[j] - offset;
+        const float d = e.w.ZROW[j] > 0 ? 12 * e.w.ZROW[j] : e.ho.LIN[j] - offset;
         const float f = e.ho.FSPSI[j];
         if (z < d) return d == d0 ? f0 : onPair(z, d0, f0, d, f);
         d0 = d;

@@ -280,6 +280,7 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     w.V[j] = (static_cast<float>(j) - g.HBELL) * g.ASTEM / 27.0f + g.VUNDR;
     w.QSLR[j] = qslr;
     w.ROCK[j] = w.rockFlag;
+    w.ZROW[j] = z;
     w.JR = static_cast<int>(j);
 
     if (first) {
@@ -389,6 +390,8 @@ bool walkProfile(Engine& e) {
     e.h.BS = std::round(e.h.BS0);
     if (!checkStrongRockItems(e)) return false;
     roundLayerDepths(e);
+    // Every layer keeps its type, also one that takes no steps.
+    for (int i = 2; i <= lastEntry(e); ++i) e.w.KSOIL[i] = e.lay.KSOIL[i];
     if (!checkRowCount(e)) return false;
     noteThinLayers(e);
 

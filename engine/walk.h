@@ -24,6 +24,7 @@ struct Walk {
     // cumulative), and the rock flag as it stood when the row was made.
     RowArray QS{}, QB{}, F{}, L{}, V{}, QSLR{};
     RowIntArray ROCK{};
+    RowArray ZROW{};  // depth z of the step that made the row (ft): the row's length less BS + HBELL before rounding
     int JR = 0;  // row of the last step of the walk; 0 when no step was taken
 
     // Layer depths as walked (ft): bottoms below TOPLEN rounded to whole feet,

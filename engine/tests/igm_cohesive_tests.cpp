@@ -333,9 +333,15 @@ TEST_F(WeakRockProfile, IgmcapGuardedCases) {
     noStrength.qu = 0;
     WeakRock noModulus;
     noModulus.el = 0;
+    // A smooth wall takes faa whatever the mobilisation, and faa does not depend on
+    // the modulus: faa = 2027.20 as in the hand-worked smooth step; no base.
+    WeakRock noModulusSmooth;
+    noModulusSmooth.icond = 2;
+    noModulusSmooth.frint = 20;
+    noModulusSmooth.el = 0;
     // A 100 ft socket of 1 ft in a soft mass: r = 100, s = log10(259200/100) = 3.413635,
-    // Gamma = 0.37 x 10 - 0.15 x 9 x 3.413635 + 0.13 = -0.778407: full side
-    // mobilisation, Kf = 1, fs = faa = 10415; no base.
+    // Gamma = 0.37 x 10 - 0.15 x 9 x 3.413635 + 0.13 = -0.778407 < 0: X < 0, so a rough
+    // wall mobilises nothing (side resistance is never negative); no base.
     WeakRock longSocket;
     longSocket.bds = 1;
     longSocket.el = 100;
@@ -349,7 +355,9 @@ TEST_F(WeakRockProfile, IgmcapGuardedCases) {
     const std::vector<Case> cases = {
         {"qu 0", {{2, 10}, {6, 30}}, noStrength, 5, 200000, 0, 0, "LAYER NO 2"},
         {"EL 0", {{2, 10}, {6, 30}}, noModulus, 5, 200000, 0, 0, "ROCK-MASS MODULUS"},
-        {"Gamma <= 0", {{6, 110}}, longSocket, 100, 259200, 10415, 0, "GAMMA OF THE SOCKET MODEL"},
+        {"EL 0 on a smooth wall", {{2, 10}, {6, 30}}, noModulusSmooth, 5, 200000, 2027.20, 0,
+         "ROCK-MASS MODULUS"},
+        {"Gamma < 0", {{6, 110}}, longSocket, 100, 259200, 0, 0, "GAMMA OF THE SOCKET MODEL IS NEGATIVE"},
         // faa = 0 (tan 0): no side; the base is that of the hand-worked step.
         {"FRINT 0 on a smooth wall", {{2, 10}, {6, 30}}, noFriction, 5, 200000, 0, 184.0487,
          "APPARENT UNIT SIDE RESISTANCE"},

@@ -183,6 +183,8 @@ TEST(Input, BadInputStopsWithARunNote) {
         {"base factor of safety negative in ASD", [](Project& p) { p.rec5 = "1 10 200 2.5 -3"; },
          "FACTORS OF SAFETY"},
         {"output increment 0", [](Project& p) { p.rec3 = "1 1 0.7 0 1 2"; }, "OUTPUT INCREMENT"},
+        {"loading type 3", [](Project& p) { p.rec3 = "1 3 0.7 1 1 2"; }, "LOADING TYPE"},
+        {"loading type 0", [](Project& p) { p.rec3 = "1 0 0.7 1 1 2"; }, "LOADING TYPE"},
         {"concrete modulus 0", [](Project& p) { p.rec4 = "3 5 0 0 5 0 0"; }, "SHAFT MODULUS"},
         {"layer bottoms not increasing",
          [](Project& p) {

@@ -286,5 +286,34 @@ TEST(Sweep, SandTipDesignLoadRunsTheThreeLoadTransferCurves) {
         for (const char* bad : {"nan", "NaN", "inf", "*****"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
 }
 
+// A clay layer of 10 ft under a 3 ft shaft with TOPLEN 5 leaves no row whose
+// base zone lies in the profile (JE = 9 - 6 - 0 - 1 = 2 < J0 = 6): the run says
+// so, prints no interpolated rows, no zero load-settlement table and no best
+// shaft, and the plot block has no capacity rows.
+TEST(Sweep, ADiameterWithoutRowsReportsNoResults) {
+    const std::string in =
+        "Too shallow\n1\n2 1 0.7 1 1 2\n3 3 0 0 5 0 3000000\n1 100 8 2.5 3\n"
+        "2 10\n9 120 0.0 2000 0 0 0 1 1\n9 120 0.0 2000 0 0 0 1 1\n0.5 0.5\n";
+    const auto r = runProject(in);
+    EXPECT_NE(r.notes.find("INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR"), std::string::npos);
+    EXPECT_TRUE(numericRows(r.report).empty());
+    EXPECT_EQ(r.report.find("TOP  LOAD     TOP MOVEMENT"), std::string::npos);
+    EXPECT_EQ(r.report.find("MOST EFFICIENT"), std::string::npos);
+    const auto blocks = plotBlocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].npts, 2);
+}
+
+// An output increment far below the row spacing is not refused, but its table
+// stops at 100000 rows with a note instead of flooding the report (or
+// overflowing the row count).
+TEST(Sweep, TinyOutputIncrementIsBounded) {
+    const auto r = runProject(clayProject("2 1 0.7 1E-9 1 2", "3 3 0 0 5 0 3000000", "1 100 8 2.5 3"));
+    EXPECT_NE(r.notes.find("THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER 100000 ROWS"),
+              std::string::npos)
+        << r.notes;
+    EXPECT_LT(lines(r.report).size(), 100000u + 1000u);
+}
+
 }  // namespace
 }  // namespace axilo

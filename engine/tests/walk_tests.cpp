@@ -573,7 +573,8 @@ TEST(Walk, ALayerWithoutThicknessAfterRoundingTakesNoSteps) {
     EXPECT_EQ(p.e.IERR, 0);
     EXPECT_EQ(count(out.notes, "LAYER NO 2 TAKES NO STEPS"), 1) << out.notes;
     const Walk& w = p.e.w;
-    EXPECT_EQ(w.KSOIL[thin], 0);
+    // It keeps its type (the load-transfer curves take it) but records no step.
+    EXPECT_EQ(w.KSOIL[thin], 2);
     EXPECT_EQ(w.XTOP[thin], 0.0f);
     // The next layer steps on from 10 ft: z = 11 is 1 ft into a 10 ft layer,
     // cu = 1100, f = 0.275.

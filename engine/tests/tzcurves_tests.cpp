@@ -263,6 +263,27 @@ TEST_F(TzCurves, RowProfileInterpolation) {
     }
 }
 
+// With a bell of 2.3 ft the whole-foot steps z = 2, 3, 4 ft make rows
+// NINT(z + 2.3) = 4, 5, 6. Each row is read at its own step depth 12 z (24, 36,
+// 48 in). Its length less 12 HBELL would put the rows at 20.4, 32.4, 44.4 in, and
+// a curve at 36 in would read 6 + 3 x 3.6/12 = 6.9 from the step a foot deeper.
+TEST_F(TzCurves, RowProfileReadsEachRowAtItsStepDepth) {
+    e.ho = Handover{};
+    e.w = Walk{};
+    for (int j = 4; j <= 6; ++j) {
+        e.ho.LIN[j] = 12.0f * j;
+        e.ho.FSPSI[j] = 3.0f * (j - 3);
+        e.w.ZROW[j] = static_cast<float>(j - 2);
+    }
+    e.ho.JLAST = 6;
+    e.h.BS = 0;
+    e.g.HBELL = 2.3f;
+    EXPECT_NEAR(PRFIN2(e, 24.0f), 3.0f, 1e-4);
+    EXPECT_NEAR(PRFIN2(e, 36.0f), 6.0f, 1e-4);
+    EXPECT_NEAR(PRFIN2(e, 48.0f), 9.0f, 1e-4);
+    EXPECT_NEAR(PRFIN2(e, 30.0f), 4.5f, 1e-4);  // half way: (3 + 6) / 2
+}
+
 TEST_F(TzCurves, UnitLabelsAreThreeCharacters) {
     struct Case {
         const char* code;

@@ -40,7 +40,10 @@ Geometry shaftGeometry(float DIAM, float RATIO, float BELANG, float DSTART) {
         g.ABASE = kPi * g.DBASE * g.DBASE / 4.0f;
     }
     g.PERIM = kPi * DIAM;
-    g.NBZONE = static_cast<int>(2.0f * g.DBASE);
+    // A base far wider than any profile is deep (the walk then stops the run)
+    // must still give a row count that an int holds.
+    const float zone = 2.0f * g.DBASE;
+    g.NBZONE = zone < 1.0e9f ? static_cast<int>(zone) : 1000000000;
     g.ASTEEL = 0.01f * kPi * DIAM * DIAM / 4.0f * 144.0f;
     return g;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "echo.h"
 #include "state.h"
@@ -192,6 +193,14 @@ bool readInput(Engine& e) {
         }
         L.KSOIL[i] = static_cast<int>(code);
         if (!readTopBottom(e, i, layer, L.KSOIL[i])) return false;
+        // Resistance factors scale resistance down; anything outside 0..1 is a typing error.
+        for (const auto& [value, name] : {std::pair{L.RFSIDE[i], "RFSIDE"}, std::pair{L.RFTIP[i], "RFTIP"}}) {
+            if (!(value >= 0.0f && value <= 1.0f)) {
+                stopRun(e, "INPUT ERROR IN " + layerRecord(layer, "B") + " (" + name +
+                               "): THE LRFD RESISTANCE FACTOR MUST LIE BETWEEN 0 AND 1");
+                return false;
+            }
+        }
         noLimitWhenZero(L.TRANLM.top[i]);
         noLimitWhenZero(L.TRANLM.bot[i]);
         noLimitWhenZero(L.QBMAX.top[i]);

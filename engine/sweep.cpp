@@ -145,8 +145,12 @@ Tabulated tabulate(Engine& e) {
     const bool lrfd = h.DESMETH == 1;
     const bool uplift = h.LOADDIR != 1;
 
-    const int J0 = nint(h.BS + h.TOPLEN + g.HBELL) + 1;
-    const int JE = std::min(w.JR - g.NBZONE - static_cast<int>(g.HBELL + h.BS) - 1, kMaxRows);
+    // Lengths that exclude the whole table leave no row (and must not be
+    // converted to row numbers).
+    const float excluded = h.BS + h.TOPLEN + g.HBELL;
+    const bool fits = excluded < static_cast<float>(kMaxRows);
+    const int J0 = fits ? nint(excluded) + 1 : kMaxRows + 1;
+    const int JE = fits ? std::min(w.JR - g.NBZONE - static_cast<int>(g.HBELL + h.BS) - 1, kMaxRows) : 0;
     if (JE < J0) {
         e.units.write(kNotes, rt::Line()
                                   .nl()

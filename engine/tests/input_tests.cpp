@@ -186,6 +186,12 @@ TEST(Input, BadInputStopsWithARunNote) {
         {"loading type 3", [](Project& p) { p.rec3 = "1 3 0.7 1 1 2"; }, "LOADING TYPE"},
         {"loading type 0", [](Project& p) { p.rec3 = "1 0 0.7 1 1 2"; }, "LOADING TYPE"},
         {"concrete modulus 0", [](Project& p) { p.rec4 = "3 5 0 0 5 0 0"; }, "SHAFT MODULUS"},
+        {"tip resistance factor 3E38",
+         [](Project& p) { p.layers = "2 30\n0.0 120 0.0 1000 0 0 0 1 1\n0.0 120 0.0 1500 0 50 0 1 3E38\n0 0\n"; },
+         "RECORD B OF LAYER 1 (RFTIP): THE LRFD RESISTANCE FACTOR MUST LIE BETWEEN 0 AND 1"},
+        {"negative side resistance factor",
+         [](Project& p) { p.layers = "2 30\n0.0 120 0.0 1000 0 0 0 1 1\n0.0 120 0.0 1500 0 50 0 -0.5 1\n0 0\n"; },
+         "(RFSIDE)"},
         {"layer bottoms not increasing",
          [](Project& p) {
              p.rec5 = "2 10 200 2.5 3";

@@ -12,23 +12,18 @@
 #include "base.h"
 #include "geometry.h"
 #include "state.h"
+#include "support.h"
 #include "walk.h"
 
 namespace axilo {
 namespace {
 
+using test::expectClose;
+using test::pair;
+
 constexpr float kNoLimit = 1.0E10f;
 constexpr float kPsi = 144.0f;
 constexpr float kDegPerRad = 57.29f;
-
-void expectClose(double actual, double expected, const char* what = "") {
-    EXPECT_NEAR(actual, expected, 1e-4 * std::max(1.0, std::fabs(expected))) << what;
-}
-
-void pair(TopBottom& tb, int i, float top, float bot) {
-    tb.top[i] = top;
-    tb.bot[i] = bot;
-}
 
 // An English compression project, straight shaft, deep water table.
 struct Profile {

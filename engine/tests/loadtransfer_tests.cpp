@@ -67,24 +67,9 @@ std::string point(const std::string& t, const std::string& w) { return sp(47) + 
 std::string base(const std::string& q, const std::string& w) { return sp(8) + q + sp(9) + w; }
 
 // A t-z call in a temporary folder with the report and the run notes open.
-class TzRun : public ::testing::Test {
+class TzRun : public test::EngineWithFiles {
 protected:
-    void SetUp() override {
-        e.units.openWrite(rt::kReport, dir.file("job.axo").string());
-        e.units.openWrite(rt::kNotes, dir.file("job.axr").string());
-    }
-    std::string report() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axo"));
-    }
-    std::string notes() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axr"));
-    }
     std::vector<std::string> tzdata() const { return lines(readFile(dir.file("TZDATA.DAT"))); }
-
-    test::TempDir dir;
-    Engine e;
 };
 
 TEST(TipMovements, FollowTheDiameterAtTheEnd) {

@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "run_control.h"
+#include "state.h"
 
 namespace axilo::test {
 
@@ -80,6 +86,37 @@ inline RunResult runProject(const std::string& input) {
     r.tzdata = readFile(dir.file("TZDATA.DAT"));
     return r;
 }
+
+// A value worked by hand, to a relative 1e-4 (single precision over a few steps).
+inline void expectClose(double actual, double expected, const char* what = "") {
+    EXPECT_NEAR(actual, expected, 1e-4 * std::max(1.0, std::fabs(expected))) << what;
+}
+
+inline void pair(TopBottom& tb, int i, float top, float bot) {
+    tb.top[i] = top;
+    tb.bot[i] = bot;
+}
+
+// An engine in memory whose report and run notes go to files of a temporary
+// folder (the current folder while the test runs).
+class EngineWithFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.units.openWrite(rt::kReport, dir.file("job.axo").string());
+        e.units.openWrite(rt::kNotes, dir.file("job.axr").string());
+    }
+    std::string report() {
+        e.units.closeAll();
+        return readFile(dir.file("job.axo"));
+    }
+    std::string notes() {
+        e.units.closeAll();
+        return readFile(dir.file("job.axr"));
+    }
+
+    TempDir dir;
+    Engine e;
+};
 
 inline std::string fixture(const std::string& name) { return readFile(std::string(AXILO_FIXTURES) + "/" + name); }
 

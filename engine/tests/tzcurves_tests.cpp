@@ -17,29 +17,14 @@ using test::lines;
 using test::readFile;
 
 // An engine whose report and run notes go to files of a temporary folder.
-class TzCurves : public ::testing::Test {
+class TzCurves : public test::EngineWithFiles {
 protected:
-    void SetUp() override {
-        e.units.openWrite(rt::kReport, dir.file("job.axo").string());
-        e.units.openWrite(rt::kNotes, dir.file("job.axr").string());
-    }
-    std::string report() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axo"));
-    }
-    std::string notes() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axr"));
-    }
     void profile(const std::vector<float>& z, const std::vector<float>& f) {
         e.tz.ZP = {0};
         e.tz.FP = {0};
         e.tz.ZP.insert(e.tz.ZP.end(), z.begin(), z.end());
         e.tz.FP.insert(e.tz.FP.end(), f.begin(), f.end());
     }
-
-    test::TempDir dir;
-    Engine e;
 };
 
 enum class Family { Clay, Sand };

@@ -297,8 +297,10 @@ void clayShaleNote(Engine& e) {
 }  // namespace
 
 int diameterCount(float DSTART, float DIALIM) {
-    int n = 0;
-    for (float d = DSTART; d < DIALIM + 0.02f && n < 10000; d += kStep) ++n;
+    // The first diameter is always analysed, also where DIALIM + 0.02 is lost
+    // to single precision.
+    int n = 1;
+    for (float d = DSTART + kStep; d < DIALIM + 0.02f && n < 10000; d += kStep) ++n;
     return n;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: the normal build, then the engine and
-# the parsers once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs, builds and runs every test: the normal build, then the engine once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz
+# target over its seeds and the inputs of mended faults.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -15,3 +16,5 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DAXILO_SANITIZE=ON -DAXILO_ENG
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-san --output-on-failure -j"$jobs"
+
+bash tools/fuzz.sh --regress

@@ -25,6 +25,7 @@ TEST(Sweep, DiameterCount) {
         {3.0f, 4.45f, 3},  // 4.5 > 4.47
         {3.0f, 3.0f, 1},   // DIALIM 0 was raised to DSTART when read
         {2.0f, 2.47f, 1},  // 2.5 > 2.49
+        {1.0e6f, 1.0e6f, 1},  // 1e6 + 0.02 is 1e6 in single precision: still one diameter
     };
     for (const auto& c : cases) {
         EXPECT_EQ(diameterCount(c.dstart, c.dialim), c.count) << c.dstart << " " << c.dialim;

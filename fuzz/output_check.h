@@ -1,0 +1,28 @@
+// Checks of the files an engine run leaves behind: no number text of a
+// non-finite value ("nan", "-nan", "inf", "NaN", "-INF", "Infinity" ...).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace axilo::fuzz {
+
+// The first non-finite number token of `output`, or nothing. A token is
+// "nan", "inf" or "infinity" in any case with no letter right before or
+// after it, so words such as INFORMATION or INFLUENCE never count. Tokens
+// that are an echo of the run's own input (the title, a quoted bad item, a
+// file name) are let through: the text around them up to a blank, quote,
+// dot, path separator or similar mark occurs in one of `inputs`. The token
+// is returned with that text.
+std::optional<std::string> nonFiniteToken(std::string_view output,
+                                          const std::vector<std::string_view>& inputs);
+
+// The first blank-separated word of `text` that is not the text of a finite
+// number, or nothing. The plot data file is all numbers: a field of '*'
+// (the writer's mark for a value it cannot show) would stop the program's
+// reader of that file.
+std::optional<std::string> nonNumberWord(std::string_view text);
+
+}  // namespace axilo::fuzz

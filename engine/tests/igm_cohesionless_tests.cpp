@@ -26,23 +26,8 @@ void expectClose(float actual, double expected, const char* what, double rel = 3
 // 3 ft). Water table 50 ft. Ec 259200 tsf.
 class Decomposed : public ::testing::Test {
 protected:
-    void layers(const std::vector<std::pair<int, float>>& l) {
-        e.h.NLAYER = static_cast<int>(l.size()) + 1;
-        float top = 0;
-        for (std::size_t n = 0; n < l.size(); ++n) {
-            const int i = static_cast<int>(n) + 2;
-            e.lay.KSOIL[i] = l[n].first;
-            e.lay.SOIL[i] = static_cast<float>(l[n].first);
-            e.lay.DEPTH[i] = l[n].second;
-            e.lay.TOPD[i] = top;
-            top = l[n].second;
-        }
-        roundLayerDepths(e);
-    }
-    void pair(TopBottom& tb, int i, float top, float bot) {
-        tb.top[i] = top;
-        tb.bot[i] = bot;
-    }
+    void layers(const std::vector<std::pair<int, float>>& l) { test::setLayers(e, l); }
+    static void pair(TopBottom& tb, int i, float top, float bot) { test::pair(tb, i, top, bot); }
     void step(float dzl, float sigv) {
         e.w.ILAY = 3;
         e.w.DZL = dzl;

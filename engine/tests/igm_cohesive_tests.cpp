@@ -108,19 +108,7 @@ struct WeakRock {
 class WeakRockProfile : public ::testing::Test {
 protected:
     // Layers given as (type, bottom depth ft); layer k of the list is entry k + 2.
-    void layers(const std::vector<std::pair<int, float>>& l) {
-        e.h.NLAYER = static_cast<int>(l.size()) + 1;
-        float top = 0;
-        for (std::size_t n = 0; n < l.size(); ++n) {
-            const int i = static_cast<int>(n) + 2;
-            e.lay.KSOIL[i] = l[n].first;
-            e.lay.SOIL[i] = static_cast<float>(l[n].first);
-            e.lay.DEPTH[i] = l[n].second;
-            e.lay.TOPD[i] = top;
-            top = l[n].second;
-        }
-        roundLayerDepths(e);
-    }
+    void layers(const std::vector<std::pair<int, float>>& l) { test::setLayers(e, l); }
     void weak(int i, const WeakRock& r) {
         auto both = [i](TopBottom& tb, float v) { tb.top[i] = tb.bot[i] = v; };
         both(e.lay.QUR, r.qu);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "run_control.h"
 #include "state.h"
+#include "walk.h"
 
 namespace axilo::test {
 
@@ -95,6 +97,22 @@ inline void expectClose(double actual, double expected, const char* what = "") {
 inline void pair(TopBottom& tb, int i, float top, float bot) {
     tb.top[i] = top;
     tb.bot[i] = bot;
+}
+
+// Layers given as (type, bottom depth ft), from the ground down: list item k
+// is layer entry k + 2. The walked depths are made as the walk makes them.
+inline void setLayers(Engine& e, const std::vector<std::pair<int, float>>& l) {
+    e.h.NLAYER = static_cast<int>(l.size()) + 1;
+    float top = 0;
+    for (std::size_t n = 0; n < l.size(); ++n) {
+        const int i = static_cast<int>(n) + 2;
+        e.lay.KSOIL[i] = l[n].first;
+        e.lay.SOIL[i] = static_cast<float>(l[n].first);
+        e.lay.DEPTH[i] = l[n].second;
+        e.lay.TOPD[i] = top;
+        top = l[n].second;
+    }
+    roundLayerDepths(e);
 }
 
 // An engine in memory whose report and run notes go to files of a temporary

@@ -193,64 +193,37 @@ void echoTitle(Engine& e) {
     e.units.write({kReport, kConsole}, rt::Line().x(5).a(72, e.h.TITLE).str());
 }
 
+namespace {
+
+// A header item: its label and value, the label underlined, then a blank line.
+std::string underlined(std::string_view label, const std::string& value) {
+    return rt::Line()
+        .x(5)
+        .a(label)
+        .a(value)
+        .nl()
+        .x(5)
+        .rep(static_cast<int>(label.size()), "-")
+        .nl(2)
+        .str();
+}
+
+}  // namespace
+
 void echoHeader(Engine& e) {
     const Header& h = e.h;
     const bool si = h.si();
-    if (h.ICONTROL == 1) {
-        e.units.write({kConsole, kReport}, rt::Line()
-                                               .nl(2)
-                                               .x(5)
-                                               .a("TOTAL LOAD =")
-                                               .f(10, 1, h.P)
-                                               .a(si ? " KN" : " TONS")
-                                               .nl()
-                                               .x(5)
-                                               .rep(12, "-")
-                                               .nl(2)
-                                               .str());
-    } else if (h.ICONTROL == 2) {
-        e.units.write({kConsole, kReport}, rt::Line()
-                                               .nl(2)
-                                               .x(5)
-                                               .a("PROPOSED DEPTH =")
-                                               .f(10, 1, h.DGH)
-                                               .a(si ? " M" : " FT")
-                                               .nl()
-                                               .x(5)
-                                               .rep(16, "-")
-                                               .nl(2)
-                                               .str());
-    }
-    if (h.LOADDIR == 2) {
-        e.units.write(kReport, rt::Line()
-                                   .x(5)
-                                   .a("REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =")
-                                   .f(6, 3, h.UPFAC)
-                                   .nl()
-                                   .x(5)
-                                   .rep(46, "-")
-                                   .nl(2)
-                                   .str());
-    }
-    e.units.write({kConsole, kReport}, rt::Line()
-                                           .x(5)
-                                           .a("NUMBER OF LAYERS =")
-                                           .i(5, h.nFileLayers)
-                                           .nl()
-                                           .x(5)
-                                           .rep(18, "-")
-                                           .nl(2)
-                                           .str());
-    e.units.write({kConsole, kReport}, rt::Line()
-                                           .x(5)
-                                           .a("WATER TABLE DEPTH =")
-                                           .f(10, 1, h.WTD)
-                                           .a(si ? " M" : " FT.")
-                                           .nl()
-                                           .x(5)
-                                           .rep(19, "-")
-                                           .nl(2)
-                                           .str());
+    if (h.ICONTROL == 1)
+        e.units.write({kConsole, kReport},
+                      "\n\n" + underlined("TOTAL LOAD =", rt::editF(10, 1, h.P) + (si ? " KN" : " TONS")));
+    else if (h.ICONTROL == 2)
+        e.units.write({kConsole, kReport},
+                      "\n\n" + underlined("PROPOSED DEPTH =", rt::editF(10, 1, h.DGH) + (si ? " M" : " FT")));
+    if (h.LOADDIR == 2)
+        e.units.write(kReport, underlined("REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =", rt::editF(6, 3, h.UPFAC)));
+    e.units.write({kConsole, kReport}, underlined("NUMBER OF LAYERS =", rt::editI(5, h.nFileLayers)));
+    e.units.write({kConsole, kReport},
+                  underlined("WATER TABLE DEPTH =", rt::editF(10, 1, h.WTD) + (si ? " M" : " FT.")));
 }
 
 void echoDepthWarning(Engine& e) {

@@ -115,30 +115,30 @@ float movementRatio(int k) {
 }
 
 void noteFaults(Engine& e, int layer, unsigned faults) {
-    if (faults & kIgmStrength)
-        igmNote(e, layer, kIgmStrength,
-                "THE COMPRESSIVE STRENGTH OF THE ROCK (QUR) IS 0 OR LESS: NO SIDE OR BASE "
-                "RESISTANCE IS TAKEN");
-    if (faults & kIgmModulus)
-        igmNote(e, layer, kIgmModulus,
-                "THE ROCK-MASS MODULUS (FROM EL AND RQD) IS 0 OR LESS: NO BASE RESISTANCE, AND NO "
-                "SIDE RESISTANCE BUT ON A SMOOTH WALL, IS TAKEN");
-    if (faults & kIgmGamma)
-        igmNote(e, layer, kIgmGamma,
-                "GAMMA OF THE SOCKET MODEL IS 0 (LONG SOCKET, SOFT ROCK MASS): THE SIDE "
-                "RESISTANCE IS TAKEN FULLY MOBILISED AND THE BASE RESISTANCE AS 0");
-    if (faults & kIgmGammaNegative)
-        igmNote(e, layer, kIgmGammaNegative,
-                "GAMMA OF THE SOCKET MODEL IS NEGATIVE (LONG SOCKET, SOFT ROCK MASS): NO SIDE "
-                "RESISTANCE IS MOBILISED ON A ROUGH WALL AND THE BASE RESISTANCE IS TAKEN AS 0");
-    if (faults & kIgmFaa)
-        igmNote(e, layer, kIgmFaa,
-                "THE APPARENT UNIT SIDE RESISTANCE (FROM QUR, FRINT AND RQD) IS 0 OR LESS: NO SIDE "
-                "RESISTANCE IS TAKEN");
-    if (faults & kIgmExponent)
-        igmNote(e, layer, kIgmExponent,
-                "THE NORMAL STRESS OF THE FLUID CONCRETE EXCEEDS THE ROCK STRENGTH: THE EXPONENT "
-                "FACTOR N IS TAKEN AS 1");
+    static const struct {
+        unsigned bit;
+        const char* text;
+    } kFaultNotes[] = {
+        {kIgmStrength,
+         "THE COMPRESSIVE STRENGTH OF THE ROCK (QUR) IS 0 OR LESS: NO SIDE OR BASE RESISTANCE IS TAKEN"},
+        {kIgmModulus,
+         "THE ROCK-MASS MODULUS (FROM EL AND RQD) IS 0 OR LESS: NO BASE RESISTANCE, AND NO SIDE "
+         "RESISTANCE BUT ON A SMOOTH WALL, IS TAKEN"},
+        {kIgmGamma,
+         "GAMMA OF THE SOCKET MODEL IS 0 (LONG SOCKET, SOFT ROCK MASS): THE SIDE RESISTANCE IS TAKEN "
+         "FULLY MOBILISED AND THE BASE RESISTANCE AS 0"},
+        {kIgmGammaNegative,
+         "GAMMA OF THE SOCKET MODEL IS NEGATIVE (LONG SOCKET, SOFT ROCK MASS): NO SIDE RESISTANCE IS "
+         "MOBILISED ON A ROUGH WALL AND THE BASE RESISTANCE IS TAKEN AS 0"},
+        {kIgmFaa,
+         "THE APPARENT UNIT SIDE RESISTANCE (FROM QUR, FRINT AND RQD) IS 0 OR LESS: NO SIDE RESISTANCE "
+         "IS TAKEN"},
+        {kIgmExponent,
+         "THE NORMAL STRESS OF THE FLUID CONCRETE EXCEEDS THE ROCK STRENGTH: THE EXPONENT FACTOR N IS "
+         "TAKEN AS 1"},
+    };
+    for (const auto& n : kFaultNotes)
+        if (faults & n.bit) igmNote(e, layer, n.bit, n.text);
 }
 
 constexpr unsigned kIgmResult = 1u << 6;

@@ -24,7 +24,7 @@ void expectClose(float actual, double expected, const char* what, double rel = 3
 // Sand 0-10 ft (120 pcf) over decomposed rock/gravel 10-30 ft (125 pcf, N 40
 // at its top and 60 at its bottom, no socket diameter given: the shaft's own,
 // 3 ft). Water table 50 ft. Ec 259200 tsf.
-class Decomposed : public ::testing::Test {
+class Decomposed : public test::EngineWithFiles {
 protected:
     void layers(const std::vector<std::pair<int, float>>& l) { test::setLayers(e, l); }
     static void pair(TopBottom& tb, int i, float top, float bot) { test::pair(tb, i, top, bot); }
@@ -35,14 +35,9 @@ protected:
         e.w.SIGV = sigv;
         CLSCAP(e);
     }
-    std::string notes() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axr"));
-    }
 
     void SetUp() override {
-        e.units.openWrite(rt::kNotes, dir.file("job.axr").string());
-        e.units.openWrite(rt::kReport, dir.file("job.axo").string());
+        EngineWithFiles::SetUp();
         layers({{1, 10}, {5, 30}});
         pair(e.lay.GAMMA, 2, 120, 120);
         pair(e.lay.GAMMA, 3, 125, 125);
@@ -53,9 +48,6 @@ protected:
         e.g.DIAM = 3;
         e.g.DRATIO = 1;
     }
-
-    TempDir dir;
-    Engine e;
 };
 
 TEST_F(Decomposed, EffectiveStressAtMidLayer) {

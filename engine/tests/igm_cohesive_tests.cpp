@@ -105,7 +105,7 @@ struct WeakRock {
     float rqd = 100;
 };
 
-class WeakRockProfile : public ::testing::Test {
+class WeakRockProfile : public test::EngineWithFiles {
 protected:
     // Layers given as (type, bottom depth ft); layer k of the list is entry k + 2.
     void layers(const std::vector<std::pair<int, float>>& l) { test::setLayers(e, l); }
@@ -125,27 +125,15 @@ protected:
         e.w.Z = e.w.TOPD[i] + dzl;
         IGMCAP(e);
     }
-    std::string notes() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axr"));
-    }
-    std::string report() {
-        e.units.closeAll();
-        return readFile(dir.file("job.axo"));
-    }
 
     void SetUp() override {
-        e.units.openWrite(rt::kNotes, dir.file("job.axr").string());
-        e.units.openWrite(rt::kReport, dir.file("job.axo").string());
+        EngineWithFiles::SetUp();
         e.h.Ec = 200000;  // tsf
         e.h.DGH = 25;
         e.h.DSTART = 3;
         e.g.DIAM = 3;
         e.g.DRATIO = 1;
     }
-
-    TempDir dir;
-    Engine e;
 };
 
 // ---------------------------------------------------------------- socket length

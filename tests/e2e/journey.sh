@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# A user's journey through the real program on a real X server, driven only
+# by keyboard and mouse events from outside the process (xdotool). Each step
+# is checked from outside: window titles, message texts copied from the boxes
+# (Ctrl+C in a message box puts its text on the clipboard), files on disk,
+# screenshots.
+#
+#   journey.sh PROGRAM FIXTURES OUTDIR
+#
+# Screenshots land in OUTDIR as e2e-*.png. A failure names its step and keeps
+# the last screenshot (e2e-failed.png).
+set -uo pipefail
+
+program=$1
+fixtures=$2
+outdir=$3
+mkdir -p "$outdir"
+rm -f "$outdir"/e2e-*.png
+
+for tool in Xvfb xdotool import xclip; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (tools/install-deps.sh installs it)"; exit 1; }
+done
+
+scratch=$(mktemp -d)
+pids=()
+step="start"
+
+cleanup() {
+  # Only the processes this test started, by their ids.
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+shot() { import -display "$DISPLAY" -window root "$outdir/e2e-$1.png" 2>/dev/null; }
+
+fail() {
+  shot failed
+  echo "e2e: FAILED at step '$step': $*"
+  [ -s "$scratch/program.log" ] && { echo "--- program output:"; cat "$scratch/program.log"; }
+  exit 1
+}
+
+# Waits up to $2 seconds (default 20) for a window whose title matches the
+# regular expression $1 and prints its id.
+wait_window() {
+  local pattern=$1 limit=${2:-20} id
+  for ((i = 0; i < limit * 10; i++)); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {
+  local id=$1 limit=${2:-20}
+  for ((i = 0; i < limit * 10; i++)); do
+    xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
+
+keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+
+# The text of the message box $1, through the clipboard.
+box_text() {
+  focus "$1"
+  printf '' | xclip -selection clipboard -i 2>/dev/null
+  keys ctrl+c
+  timeout 5 xclip -selection clipboard -o 2>/dev/null
+}
+
+# Waits for the program to exit and checks its status.
+wait_exit() {
+  local pid=$1
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not exit"
+  wait "$pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "the program exited with status $status"
+}
+
+# The X server and a light window manager (so that new windows take the focus).
+step="X server"
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+for ((i = 0; i < 100; i++)); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+exec 3>&-
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 0.5
+fi
+
+# The user's settings live in the scratch folder, never in the real ones.
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+work="$scratch/work"
+mkdir -p "$work"
+cp "$fixtures/clay.axd" "$work/clay.axd"
+
+# Runs the engine library beside the program on a project; true for flag 0.
+run_engine_on() {
+  local project=$1 dir base
+  dir=$(dirname "$project"); base=${project%.*}
+  printf '2012.7.5\n0\n%s\n%s\n%s\n%s\n' "$project" "$base.axo" "$base.axp" "$base.axr" >"$dir/names.dat"
+  "$(dirname "$program")/axilo-run" "$(dirname "$program")/libAxilo2012_DLL.so" "$dir" >/dev/null 2>&1
+  local status=$?
+  rm -f "$dir/names.dat"
+  return $status
+}
+
+start_program() {
+  (cd "$work" && exec "$program" "$@") >>"$scratch/program.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+}
+
+# 1. The main window shows the project's display name.
+step="1 main window"
+start_program clay.axd
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "no main window titled 'AXILO 2012.7.5 - Clay'"
+sleep 1
+shot 1-main
+
+# 2. Run the analysis from the Computation menu by its access keys.
+step="2 run"
+focus "$main"
+keys alt+c r
+box=$(wait_window '^Axilo 2012$' 60) || fail "no message box after Run Analysis"
+text=$(box_text "$box")
+grep -q 'Computations are completed\.' <<<"$text" || fail "message box says: $text"
+grep -q 'may be errors' <<<"$text" && fail "the run reported errors: $text"
+shot 2-run-message
+keys Return
+wait_gone "$box" || fail "the message box did not close on Enter"
+for ext in axo axp axr; do
+  [ -s "$work/clay.$ext" ] || fail "no clay.$ext beside the project"
+done
+ls "$work" | grep -qi '^names\.dat$' && fail "names.dat was left in the project folder"
+
+# 3. The combined capacity graph and the load-settlement graph. Graphs and
+# data-entry windows are children inside the main window: each step must
+# change what the screen shows.
+step="3 graphs"
+changed() { # changed BEFORE AFTER: the two screenshots differ
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)
+  [ "${n:-0}" != 0 ]
+}
+focus "$main"
+shot before-graphs
+keys alt+g o
+sleep 1.5
+shot 3-combined-capacity
+changed "$outdir/e2e-before-graphs.png" "$outdir/e2e-3-combined-capacity.png" || fail "the combined capacity graph did not open"
+focus "$main"
+# The fourth group's first item: Axial Load vs Settlement (averaged).
+keys alt+g Up Up Up Up Return
+sleep 1.5
+shot 3-load-settlement
+changed "$outdir/e2e-3-combined-capacity.png" "$outdir/e2e-3-load-settlement.png" || fail "the load-settlement graph did not open"
+rm -f "$outdir/e2e-before-graphs.png"
+
+# 4. Change the water table, close, answer Yes to the save question.
+step="4 water table"
+focus "$main"
+keys alt+t w
+sleep 1
+keys ctrl+a
+xdotool type --delay 60 "7.5"
+sleep 0.5
+shot 4-water-table
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 20) || fail "no save question on closing"
+text=$(box_text "$question")
+grep -q 'Do you want to save any changes?' <<<"$text" || fail "the question says: $text"
+keys alt+y
+wait_exit "$app"
+# Record 5: layer count, water table, load, factors of safety.
+wtd=$(awk 'NR == 5 { print $2 }' "$work/clay.axd")
+awk -v v="$wtd" 'BEGIN { exit !(v + 0 == 7.5) }' || fail "the saved water table is '$wtd', not 7.5"
+[ "$(tail -c 1 "$work/clay.axd" | od -An -c | tr -d ' ')" = '\n' ] || fail "the saved project does not end with a whole line"
+run_engine_on "$work/clay.axd" || fail "the engine does not read the saved project with flag 0"
+
+# 5. A damaged project: the message, the program stays up, nothing on disk changes.
+step="5 damaged file"
+# Cut in the middle of the first layer's top record (line 7).
+{ head -n 6 "$fixtures/clay.axd"; sed -n 7p "$fixtures/clay.axd" | cut -c 1-8; } >"$work/damaged.axd"
+before=$(cd "$work" && ls -l --time-style=+%s.%N && md5sum ./*)
+start_program damaged.axd
+box=$(wait_window '^Axilo 2012$' 30) || fail "no message for the damaged project"
+text=$(box_text "$box")
+[ -n "$text" ] || fail "the message box is empty"
+shot 5-damaged
+keys Return
+main=$(wait_window '^AXILO 2012\.7\.5 - ' 20) || fail "the program did not stay up"
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 3) && keys alt+n
+wait_exit "$app"
+after=$(cd "$work" && ls -l --time-style=+%s.%N && md5sum ./*)
+[ "$before" = "$after" ] || fail "files changed on disk: $(diff <(echo "$before") <(echo "$after"))"
+
+echo "e2e: the journey passed (screenshots in $outdir)"

@@ -16,10 +16,10 @@ void TRecentFiles::Assign(const QStringList& Entries)
 
 QStringList TRecentFiles::Slots() const
 {
-    QStringList slots = entries_;
-    while (slots.size() < kSlots)
-        slots.append(QString());
-    return slots;
+    QStringList stored = entries_;
+    while (stored.size() < kSlots)
+        stored.append(QString());
+    return stored;
 }
 
 bool TRecentFiles::MoveToTop(const QString& Path)

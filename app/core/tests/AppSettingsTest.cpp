@@ -18,15 +18,15 @@ protected:
 TEST_F(AppSettingsTest, WrittenValuesComeBackUnderTheVersionGroup)
 {
     const TAppSettings settings(ini());
-    QStringList slots = {"/p/1.axd", "/p/my projects/2.axd"};
-    while (slots.size() < 10)
-        slots.append(QString());
-    ASSERT_TRUE(settings.Write("/usr/bin/editor --new", slots));
+    QStringList recent = {"/p/1.axd", "/p/my projects/2.axd"};
+    while (recent.size() < 10)
+        recent.append(QString());
+    ASSERT_TRUE(settings.Write("/usr/bin/editor --new", recent));
 
     TAppSettings::TStored stored;
     ASSERT_EQ(settings.Read(stored), TAppSettings::TReadStatus::Read);
     EXPECT_EQ(stored.EditorPath, "/usr/bin/editor --new");
-    EXPECT_EQ(stored.RecentFiles, slots);
+    EXPECT_EQ(stored.RecentFiles, recent);
 
     // The names the program has always used, in the file itself.
     QSettings raw(ini(), QSettings::IniFormat);

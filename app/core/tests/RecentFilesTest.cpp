@@ -52,10 +52,10 @@ TEST(RecentFiles, StoredSlotsCloseGapsAndPadToTen)
     TRecentFiles recent;
     recent.Assign({"", "/a.axd", "", "/b.axd"});
     EXPECT_EQ(recent.Entries(), QStringList({"/a.axd", "/b.axd"}));
-    const QStringList slots = recent.Slots();
-    ASSERT_EQ(slots.size(), 10);
-    EXPECT_EQ(slots[1], "/b.axd");
-    EXPECT_TRUE(slots[2].isEmpty() && slots[9].isEmpty());
+    const QStringList stored = recent.Slots();
+    ASSERT_EQ(stored.size(), 10);
+    EXPECT_EQ(stored[1], "/b.axd");
+    EXPECT_TRUE(stored[2].isEmpty() && stored[9].isEmpty());
 
     recent.Assign(Paths(1, 12));
     EXPECT_EQ(recent.Entries(), Paths(1, 10));

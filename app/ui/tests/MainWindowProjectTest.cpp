@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -220,7 +221,12 @@ TEST_F(MainWindowTest, ADroppedProjectOpensWithItsLrfdColumns)
     }
     MainWindow& w = Open();
     w.show();
-    Drop(w, {QUrl::fromLocalFile(project), QUrl::fromLocalFile(CopySample("second.axd"))});
+    // Dropped on an edit box of a child window: a file, not text to type.
+    TFakeChild* child = AddFake("Project Title");
+    auto* edit = new QLineEdit(child);
+    edit->show();
+    Drop(*edit, {QUrl::fromLocalFile(project), QUrl::fromLocalFile(CopySample("second.axd"))});
+    EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(w.Project().FileName(), project);  // the first of the files
     EXPECT_EQ(w.windowTitle(), "AXILO 2012.7.5 - Lrfd");
     EXPECT_EQ(w.Project().DesignMethod(), DesignMethod::LRFD);

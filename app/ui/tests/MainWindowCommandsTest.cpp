@@ -20,9 +20,7 @@ using TAnswer = TMainDialogs::TAnswer;
 TEST_F(MainWindowTest, EveryWayToACommandCommitsTheActiveChildFirst)
 {
     MainWindow& w = Open();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ShowActive(w);
     TFakeChild* child = AddFake("Water Table");
 
     // Shortcut, tool bar, menu item, and a menu opening.
@@ -46,9 +44,7 @@ TEST_F(MainWindowTest, EveryWayToACommandCommitsTheActiveChildFirst)
 TEST_F(MainWindowTest, ARefusedEntryStopsTheCommand)
 {
     MainWindow& w = Open();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ShowActive(w);
     TFakeChild* child = AddFake("Drilled-Shaft Properties");
     child->refuseCommit = true;
     w.SetModified(true);

@@ -22,9 +22,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
     MainWindow& w = Open(CopySample("sample.axd"));
     RegisterProgramWindows(w);
     w.resize(1380, 800);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ShowActive(w);
 
     w.Actions().SoilLayers->trigger();
     w.ShowChild(TChildKind::ElevationView);

@@ -1,0 +1,126 @@
+#include "PrintLayout.h"
+
+#include "TvxConst.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace axilo {
+
+namespace {
+
+constexpr long double kIntMax = std::numeric_limits<int>::max();
+
+// Room for the x or y axis title and the tick labels beside the plot area.
+int AxisRoom(int Ppi, int Fh)
+{
+    return 2 * Fh + Ppi / 8 + Fh / 8;
+}
+
+}  // namespace
+
+int PrinterMargin(int Thousandths, int Ppi, int Offset)
+{
+    const long double pixels = static_cast<long double>(Thousandths) * Ppi / 1000.0L;
+    int margin = 0;
+    if (pixels > kIntMax)
+        margin = std::numeric_limits<int>::max();
+    else if (pixels < -kIntMax)
+        margin = -std::numeric_limits<int>::max();
+    else
+        margin = static_cast<int>(TvxConst::RoundInt64(pixels));
+    return TvxConst::Max(margin, Offset);
+}
+
+TLayoutRect PrinterPageRect(const TPrinterPage& P, const TPageMargins& M)
+{
+    const int left = PrinterMargin(M.Left, P.PixelsX, P.OffsetLeft);
+    const int top = PrinterMargin(M.Top, P.PixelsY, P.OffsetTop);
+    const int right = PrinterMargin(M.Right, P.PixelsX, P.OffsetRight);
+    const int bottom = PrinterMargin(M.Bottom, P.PixelsY, P.OffsetBottom);
+    // The paper's right edge lies OffsetRight beyond the printable area.
+    const auto edge = [](int size, int offset, int margin) {
+        return static_cast<int>(static_cast<std::int64_t>(size) + offset - margin);
+    };
+    return {left - P.OffsetLeft, top - P.OffsetTop, edge(P.PrintableWidth, P.OffsetRight, right),
+            edge(P.PrintableHeight, P.OffsetBottom, bottom)};
+}
+
+TPictureLayout PrinterLayout(const TLayoutRect& Page, const TPictureLayoutInput& In)
+{
+    const int px = In.PixelsX, py = In.PixelsY, fh = In.FontHeight;
+    TPictureLayout out;
+    out.Page = Page;
+    TLayoutRect& p = out.Plot;
+    p.Left = Page.Left + AxisRoom(px, fh);
+    p.Right = Page.Right;
+    if (In.XOnTop) {
+        p.Top = Page.Top + AxisRoom(py, fh);
+        p.Bottom = Page.Bottom;
+    } else {
+        p.Top = Page.Top;
+        p.Bottom = Page.Bottom - AxisRoom(py, fh);
+    }
+    if (In.HasTitle) {
+        if (In.TitleOnTop)
+            p.Top += py / 4;
+        else
+            p.Bottom -= py / 2;
+    }
+    if (In.ShowLayers) {
+        p.Right -= px;
+        out.Layer = {p.Right + px / 5, p.Top, p.Right + px, p.Bottom};
+    }
+    return out;
+}
+
+TPictureLayout BitmapLayout(int Width, int Height, const TPictureLayoutInput& In)
+{
+    const int px = In.PixelsX, py = In.PixelsY, fh = In.FontHeight;
+    TPictureLayout out;
+    out.Page = {0, 0, Width, Height};
+    TLayoutRect& p = out.Plot;
+    p.Left = AxisRoom(px, fh);
+    p.Right = Width - px / 4 - fh / 2;
+    if (In.XOnTop) {
+        p.Top = AxisRoom(py, fh);
+        p.Bottom = Height - py / 4 - fh / 2;
+    } else {
+        p.Top = fh / 2 + py / 4;
+        p.Bottom = Height - AxisRoom(py, fh);
+    }
+    if (In.HasTitle) {
+        if (In.TitleOnTop)
+            p.Top += fh / 8 + fh;
+        else
+            p.Bottom -= fh;
+    }
+    if (In.ShowLayers) {
+        p.Right -= px / 2;
+        out.Layer = {p.Right + px / 5, p.Top, p.Right + px / 2, p.Bottom};
+    }
+    return out;
+}
+
+std::optional<int> BitmapPixels(long double Ppi, long double Inches)
+{
+    const long double pixels = Ppi * Inches;
+    if (!(pixels >= 0.5L) || pixels > kIntMax)  // NaN and infinity too
+        return std::nullopt;
+    const std::int64_t n = TvxConst::RoundInt64(pixels);
+    if (n < 1 || n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<TBitmapSize> BitmapSize(long double Ppi, long double WidthInches, long double HeightInches)
+{
+    const auto w = BitmapPixels(Ppi, WidthInches);
+    const auto h = BitmapPixels(Ppi, HeightInches);
+    if (!w || !h)
+        return std::nullopt;
+    return TBitmapSize{*w, *h};
+}
+
+}  // namespace axilo

@@ -1,0 +1,155 @@
+#include "PageSetupModel.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using axilo::TMarginSide;
+using axilo::TPageOptions;
+using axilo::TPageSetupFlags;
+using axilo::TPageSetupModel;
+namespace PageSet = axilo::PageSet;
+
+constexpr auto DefaultMin = TPageSetupFlags::poDefaultMinMargins;
+constexpr auto MinMargins = TPageSetupFlags::poMinMargins;
+constexpr auto Hundredths = TPageSetupFlags::poHundredthsOfMillimeters;
+constexpr auto Thousandths = TPageSetupFlags::poThousandthsOfInches;
+
+TEST(PageSetupOptions, ANewComponentHoldsItsDefaultsWithoutAFlagWord)
+{
+    const TPageSetupModel m;
+    EXPECT_EQ(m.Options(), (TPageOptions{DefaultMin, Hundredths}));
+    EXPECT_EQ(m.Flags(), 0u);  // 0x8 only once options are assigned
+}
+
+TEST(PageSetupOptions, PartnersExcludeEachOtherAndTheNewcomerWins)
+{
+    struct Case {
+        const char* what;
+        TPageOptions current, assigned, stored;
+        unsigned flags;
+    };
+    const std::vector<Case> cases = {
+        {"plot window's stored options", {DefaultMin, Hundredths}, {DefaultMin, Thousandths},
+         {DefaultMin, Thousandths}, 0x4},
+        {"both min-margin options added together", {}, {MinMargins, DefaultMin}, {DefaultMin}, 0},
+        {"min margins added to default min margins", {DefaultMin}, {DefaultMin, MinMargins}, {MinMargins}, 0x1},
+        {"default min margins added to min margins", {MinMargins}, {MinMargins, DefaultMin}, {DefaultMin}, 0},
+        {"both units added together", {}, {Thousandths, Hundredths}, {Hundredths}, 0x8},
+        {"inches added to millimetres", {Hundredths}, {Hundredths, Thousandths}, {Thousandths}, 0x4},
+        {"millimetres added to inches", {Thousandths}, {Thousandths, Hundredths}, {Hundredths}, 0x8},
+        {"nothing new: the set stays", {MinMargins, Thousandths}, {MinMargins, Thousandths},
+         {MinMargins, Thousandths}, 0x1 | 0x4},
+        {"members can be removed", {DefaultMin, Hundredths}, {}, {}, 0},
+        // 0x2 | 0x10 | 0x100 | 0x200 | 0x20
+        {"the other options add their own flags", {},
+         {TPageSetupFlags::poMargins, TPageSetupFlags::poDisableMargins, TPageSetupFlags::poDisableOrientation,
+          TPageSetupFlags::poDisablePaper, TPageSetupFlags::poDisablePrinter},
+         {TPageSetupFlags::poMargins, TPageSetupFlags::poDisableMargins, TPageSetupFlags::poDisableOrientation,
+          TPageSetupFlags::poDisablePaper, TPageSetupFlags::poDisablePrinter},
+         0x332},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PageSet::MergeOptions(c.current, c.assigned), c.stored);
+        EXPECT_EQ(PageSet::FlagWord(c.stored), c.flags);
+    }
+}
+
+TEST(PageSetupOptions, AssigningThroughTheComponentStoresTheMergedSetAndItsFlags)
+{
+    TPageSetupModel m;
+    m.SetOptions({DefaultMin, Hundredths, MinMargins, TPageSetupFlags::poMargins});
+    EXPECT_EQ(m.Options(), (TPageOptions{MinMargins, Hundredths, TPageSetupFlags::poMargins}));
+    EXPECT_EQ(m.Flags(), 0x1u | 0x8u | 0x2u);
+    EXPECT_EQ(m.Flags() | PageSet::kEnableHookFlag, 0x200Bu);
+}
+
+TEST(PageSetupMargins, AMarginNeverGoesBelowItsMinimumNorAMinimumAboveItsMargin)
+{
+    TPageSetupModel m;
+    m.SetMarginLeft(1000);
+    m.SetMinMarginLeft(250);
+    m.SetMarginLeft(100);
+    EXPECT_EQ(m.MarginLeft(), 250);  // held at the minimum
+    m.SetMinMarginLeft(400);
+    EXPECT_EQ(m.MinMarginLeft(), 250);  // held at the margin
+    m.SetMarginLeft(900);
+    m.SetMinMarginLeft(400);
+    EXPECT_EQ(m.MinMarginLeft(), 400);
+
+    // Each side keeps its own pair: the others are still at 0.
+    for (TMarginSide side : {TMarginSide::Top, TMarginSide::Right, TMarginSide::Bottom}) {
+        m.SetMinMargin(side, 300);
+        EXPECT_EQ(m.MinMargin(side), 0) << static_cast<int>(side);
+        m.SetMargin(side, 1000);
+        m.SetMinMargin(side, 300);
+        m.SetMargin(side, -5);
+        EXPECT_EQ(m.Margin(side), 300) << static_cast<int>(side);
+    }
+}
+
+TEST(PageSetupMargins, AnAcceptedDialogStoresThePaperAndClampsTheMargins)
+{
+    TPageSetupModel m;
+    for (TMarginSide side : {TMarginSide::Left, TMarginSide::Top, TMarginSide::Right, TMarginSide::Bottom})
+        m.SetMargin(side, 1000);
+    m.SetMinMarginTop(500);
+    m.Accept(8500, 11000, {750, 200, 1250, 0});
+    EXPECT_EQ(m.PaperWidth(), 8500);
+    EXPECT_EQ(m.PaperLength(), 11000);
+    EXPECT_EQ(m.MarginLeft(), 750);
+    EXPECT_EQ(m.MarginTop(), 500);
+    EXPECT_EQ(m.MarginRight(), 1250);
+    EXPECT_EQ(m.MarginBottom(), 0);
+}
+
+TEST(PageSetupUnits, PointsBecomeThousandthsOfAnInchOrHundredthsOfAMillimetre)
+{
+    using U = PageSet::TMarginUnit;
+    struct Case {
+        double points;
+        U unit;
+        int units;
+    };
+    // An inch is 72 points, 1000 thousandths and 2540 hundredths of a mm.
+    const std::vector<Case> cases = {
+        {72, U::ThousandthsOfInches, 1000},
+        {72, U::HundredthsOfMillimeters, 2540},
+        {612, U::ThousandthsOfInches, 8500},  // letter width, 8.5 in
+        {792, U::ThousandthsOfInches, 11000},
+        {595.2756, U::ThousandthsOfInches, 8268},  // A4 width: 8267.7 rounds up
+        {595.2756, U::HundredthsOfMillimeters, 21000},
+        {0, U::HundredthsOfMillimeters, 0},
+        {1e12, U::ThousandthsOfInches, INT_MAX},  // saturates, never wraps
+        {-1e12, U::ThousandthsOfInches, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points << " pt");
+        EXPECT_EQ(PageSet::PointsToUnits(c.points, c.unit), c.units);
+    }
+    EXPECT_DOUBLE_EQ(PageSet::UnitsToPoints(1000, U::ThousandthsOfInches), 72.0);
+    EXPECT_DOUBLE_EQ(PageSet::UnitsToPoints(2540, U::HundredthsOfMillimeters), 72.0);
+}
+
+TEST(PageSetupUnits, TheOptionsChooseTheUnitAndTheLocaleDecidesWithoutOne)
+{
+    using U = PageSet::TMarginUnit;
+    EXPECT_EQ(PageSet::MarginUnit({Thousandths}, true), U::ThousandthsOfInches);
+    EXPECT_EQ(PageSet::MarginUnit({Hundredths}, false), U::HundredthsOfMillimeters);
+    EXPECT_EQ(PageSet::MarginUnit({DefaultMin}, true), U::HundredthsOfMillimeters);
+    EXPECT_EQ(PageSet::MarginUnit({DefaultMin}, false), U::ThousandthsOfInches);
+}
+
+TEST(PageSetupDialogPlace, CentredAcrossWithAThirdOfTheFreeHeightAbove)
+{
+    EXPECT_EQ(PageSet::CenterDialog(1920, 1080, 400, 300), (PageSet::TDialogPosition{760, 260}));
+    // (1025 - 200) div 2 = 412, (769 - 100) div 3 = 223.
+    EXPECT_EQ(PageSet::CenterDialog(1025, 769, 200, 100), (PageSet::TDialogPosition{412, 223}));
+}
+
+}  // namespace

@@ -33,7 +33,7 @@ int PrinterMargin(int Thousandths, int Ppi, int Offset)
     return TvxConst::Max(margin, Offset);
 }
 
-TLayoutRect PrinterPageRect(const TPrinterPage& P, const TPageMargins& M)
+TPixelRect PrinterPageRect(const TPrinterPage& P, const TPageMargins& M)
 {
     const int left = PrinterMargin(M.Left, P.PixelsX, P.OffsetLeft);
     const int top = PrinterMargin(M.Top, P.PixelsY, P.OffsetTop);
@@ -47,12 +47,12 @@ TLayoutRect PrinterPageRect(const TPrinterPage& P, const TPageMargins& M)
             edge(P.PrintableHeight, P.OffsetBottom, bottom)};
 }
 
-TPictureLayout PrinterLayout(const TLayoutRect& Page, const TPictureLayoutInput& In)
+TPlotLayout PrinterLayout(const TPixelRect& Page, const TLayoutInput& In)
 {
     const int px = In.PixelsX, py = In.PixelsY, fh = In.FontHeight;
-    TPictureLayout out;
+    TPlotLayout out;
     out.Page = Page;
-    TLayoutRect& p = out.Plot;
+    TPixelRect& p = out.Plot;
     p.Left = Page.Left + AxisRoom(px, fh);
     p.Right = Page.Right;
     if (In.XOnTop) {
@@ -75,28 +75,14 @@ TPictureLayout PrinterLayout(const TLayoutRect& Page, const TPictureLayoutInput&
     return out;
 }
 
-TPictureLayout BitmapLayout(int Width, int Height, const TPictureLayoutInput& In)
+TPlotLayout BitmapLayout(const TLayoutInput& In)
 {
-    const int px = In.PixelsX, py = In.PixelsY, fh = In.FontHeight;
-    TPictureLayout out;
-    out.Page = {0, 0, Width, Height};
-    TLayoutRect& p = out.Plot;
-    p.Left = AxisRoom(px, fh);
-    p.Right = Width - px / 4 - fh / 2;
-    if (In.XOnTop) {
-        p.Top = AxisRoom(py, fh);
-        p.Bottom = Height - py / 4 - fh / 2;
-    } else {
-        p.Top = fh / 2 + py / 4;
-        p.Bottom = Height - AxisRoom(py, fh);
-    }
-    if (In.HasTitle) {
-        if (In.TitleOnTop)
-            p.Top += fh / 8 + fh;
-        else
-            p.Bottom -= fh;
-    }
+    TLayoutInput noColumn = In;
+    noColumn.ShowLayers = false;
+    TPlotLayout out = WindowLayout(noColumn);
     if (In.ShowLayers) {
+        const int px = In.PixelsX;
+        TPixelRect& p = out.Plot;
         p.Right -= px / 2;
         out.Layer = {p.Right + px / 5, p.Top, p.Right + px / 2, p.Bottom};
     }

@@ -3,35 +3,11 @@
 // and saving code measures the surface, asks here and draws.
 #pragma once
 
+#include "PlotGeometry.h"
+
 #include <optional>
 
 namespace axilo {
-
-struct TLayoutRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    bool operator==(const TLayoutRect&) const = default;
-};
-
-// What the layout of a picture depends on besides the page.
-struct TPictureLayoutInput {
-    int PixelsX = 96;  // px: pixels per inch across
-    int PixelsY = 96;  // py: pixels per inch down
-    int FontHeight = 14;  // fh: the scaled font height of the surface
-    bool XOnTop = true;
-    bool HasTitle = false;  // the graph title is not empty
-    bool TitleOnTop = false;
-    bool ShowLayers = false;
-};
-
-struct TPictureLayout {
-    TLayoutRect Page;
-    TLayoutRect Plot;  // L, T, R, B
-    TLayoutRect Layer;  // CL, CT, CR, CB; all 0 without the soil column
-    bool operator==(const TPictureLayout&) const = default;
-};
 
 // A printer page: its resolution, the size of its printable area and the
 // unprintable strips round it, all in printer pixels.
@@ -61,16 +37,17 @@ int PrinterMargin(int Thousandths, int Ppi, int Offset);
 
 // The page rectangle in the coordinates of the printable area: each margin
 // measured from its own edge of the paper, each at least that edge's strip.
-TLayoutRect PrinterPageRect(const TPrinterPage& Printer, const TPageMargins& Margins);
+TPixelRect PrinterPageRect(const TPrinterPage& Printer, const TPageMargins& Margins);
 
 // The picture on a printer page: two font heights and an eighth of an inch
 // for the y title and labels, a quarter inch more above a title on top or
-// half an inch below one at the bottom, and a one-inch soil column.
-TPictureLayout PrinterLayout(const TLayoutRect& Page, const TPictureLayoutInput& In);
+// half an inch below one at the bottom, and a one-inch soil column. The
+// page gives the size; In.Width and In.Height are not used.
+TPlotLayout PrinterLayout(const TPixelRect& Page, const TLayoutInput& In);
 
-// The picture on a bitmap of Width x Height pixels, laid out as on the
-// window but with a soil column half an inch wide.
-TPictureLayout BitmapLayout(int Width, int Height, const TPictureLayoutInput& In);
+// The picture on a bitmap of In.Width x In.Height pixels, laid out as on
+// the window but with a soil column half an inch wide.
+TPlotLayout BitmapLayout(const TLayoutInput& In);
 
 struct TBitmapSize {
     int Width = 0;

@@ -11,7 +11,7 @@
 namespace axilo {
 
 // Failed comparisons show the four edges.
-void PrintTo(const TLayoutRect& r, std::ostream* os)
+static void PrintTo(const TPixelRect& r, std::ostream* os)
 {
     *os << "(" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << ")";
 }
@@ -21,9 +21,9 @@ void PrintTo(const TLayoutRect& r, std::ostream* os)
 namespace {
 
 using axilo::TBitmapSize;
-using axilo::TLayoutRect;
+using axilo::TPixelRect;
 using axilo::TPageMargins;
-using axilo::TPictureLayoutInput;
+using axilo::TLayoutInput;
 using axilo::TPrinterPage;
 
 // ---- margins and the page rectangle on a printer ----
@@ -53,7 +53,7 @@ TEST(PrinterMargins, PageRectangleInTheCoordinatesOfThePrintableArea)
         const char* what;
         TPrinterPage printer;
         TPageMargins margins;
-        TLayoutRect page;
+        TPixelRect page;
     };
     // Letter paper at 600 dpi is 5100 x 6600 pixels; strips of 25 leave a
     // printable area of 5050 x 6550 starting 25 pixels into the paper.
@@ -85,27 +85,27 @@ TEST(PrinterLayout, PlotAreaTitleRoomAndOneInchSoilColumn)
 {
     // fh 67: 8 points at 600 dpi. Room for an axis: 2 x 67 + 600 div 8 +
     // 67 div 8 = 134 + 75 + 8 = 217.
-    const TLayoutRect page{575, 575, 4475, 5975};
+    const TPixelRect page{575, 575, 4475, 5975};
     struct Case {
         const char* what;
-        TPictureLayoutInput in;
-        TLayoutRect plot, layer;
+        TLayoutInput in;
+        TPixelRect plot, layer;
     };
     const std::vector<Case> cases = {
-        {"x axis on top", {600, 600, 67, true, false, false, false}, {792, 792, 4475, 5975}, {}},
-        {"x axis at the bottom", {600, 600, 67, false, false, false, false}, {792, 575, 4475, 5758}, {}},
+        {"x axis on top", {0, 0, 600, 600, 67, true, false, false, false}, {792, 792, 4475, 5975}, {}},
+        {"x axis at the bottom", {0, 0, 600, 600, 67, false, false, false, false}, {792, 575, 4475, 5758}, {}},
         // A quarter inch (150) above a title on top, half an inch (300) below one at the bottom.
-        {"title on top", {600, 600, 67, true, true, true, false}, {792, 942, 4475, 5975}, {}},
-        {"title at the bottom", {600, 600, 67, true, true, false, false}, {792, 792, 4475, 5675}, {}},
-        {"title at the bottom below the x axis", {600, 600, 67, false, true, false, false},
+        {"title on top", {0, 0, 600, 600, 67, true, true, true, false}, {792, 942, 4475, 5975}, {}},
+        {"title at the bottom", {0, 0, 600, 600, 67, true, true, false, false}, {792, 792, 4475, 5675}, {}},
+        {"title at the bottom below the x axis", {0, 0, 600, 600, 67, false, true, false, false},
          {792, 575, 4475, 5458}, {}},
-        {"no title: its place takes no room", {600, 600, 67, true, false, true, false}, {792, 792, 4475, 5975}, {}},
+        {"no title: its place takes no room", {0, 0, 600, 600, 67, true, false, true, false}, {792, 792, 4475, 5975}, {}},
         // R = 4475 - 600; the column runs from R + 600 div 5 to the old right edge.
-        {"soil column", {600, 600, 67, true, false, false, true}, {792, 792, 3875, 5975}, {3995, 792, 4475, 5975}},
-        {"soil column beside a title on top", {600, 600, 67, true, true, true, true}, {792, 942, 3875, 5975},
+        {"soil column", {0, 0, 600, 600, 67, true, false, false, true}, {792, 792, 3875, 5975}, {3995, 792, 4475, 5975}},
+        {"soil column beside a title on top", {0, 0, 600, 600, 67, true, true, true, true}, {792, 942, 3875, 5975},
          {3995, 942, 4475, 5975}},
         // Down at 300 dpi the axis room is 134 + 37 + 8 = 179, a quarter inch 75.
-        {"resolutions differ", {600, 300, 67, true, true, true, false}, {792, 575 + 179 + 75, 4475, 5975}, {}},
+        {"resolutions differ", {0, 0, 600, 300, 67, true, true, true, false}, {792, 575 + 179 + 75, 4475, 5975}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,27 +123,30 @@ TEST(BitmapLayout, WindowLayoutWithAHalfInchSoilColumn)
     struct Case {
         const char* what;
         int width, height;
-        TPictureLayoutInput in;
-        TLayoutRect plot, layer;
+        TLayoutInput in;
+        TPixelRect plot, layer;
     };
     // 6 x 4 in at 72 ppi with fh 8 (8 points at 72 ppi): axis room
     // 16 + 9 + 1 = 26; right and bottom room 72 div 4 + 8 div 2 = 22.
     // At 300 ppi fh is 33: axis room 66 + 37 + 4 = 107, right room 75 + 16 = 91.
     const std::vector<Case> cases = {
-        {"x axis on top", 432, 288, {72, 72, 8, true, false, false, false}, {26, 26, 410, 266}, {}},
+        {"x axis on top", 432, 288, {0, 0, 72, 72, 8, true, false, false, false}, {26, 26, 410, 266}, {}},
         // T = 8 div 2 + 72 div 4 = 22; B = 288 - 26.
-        {"x axis at the bottom", 432, 288, {72, 72, 8, false, false, false, false}, {26, 22, 410, 262}, {}},
+        {"x axis at the bottom", 432, 288, {0, 0, 72, 72, 8, false, false, false, false}, {26, 22, 410, 262}, {}},
         // One font height and an eighth of one for the title: 26 + 1 + 8.
-        {"title on top", 432, 288, {72, 72, 8, true, true, true, false}, {26, 35, 410, 266}, {}},
-        {"title at the bottom", 432, 288, {72, 72, 8, true, true, false, false}, {26, 26, 410, 258}, {}},
+        {"title on top", 432, 288, {0, 0, 72, 72, 8, true, true, true, false}, {26, 35, 410, 266}, {}},
+        {"title at the bottom", 432, 288, {0, 0, 72, 72, 8, true, true, false, false}, {26, 26, 410, 258}, {}},
         // R = 410 - 36; column from R + 72 div 5 = 388 to R + 36 = 410.
-        {"soil column", 432, 288, {72, 72, 8, true, false, false, true}, {26, 26, 374, 266}, {388, 26, 410, 266}},
-        {"300 ppi", 1800, 1200, {300, 300, 33, true, false, false, false}, {107, 107, 1709, 1109}, {}},
+        {"soil column", 432, 288, {0, 0, 72, 72, 8, true, false, false, true}, {26, 26, 374, 266}, {388, 26, 410, 266}},
+        {"300 ppi", 1800, 1200, {0, 0, 300, 300, 33, true, false, false, false}, {107, 107, 1709, 1109}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto l = axilo::BitmapLayout(c.width, c.height, c.in);
-        EXPECT_EQ(l.Page, (TLayoutRect{0, 0, c.width, c.height}));
+        auto in = c.in;
+        in.Width = c.width;
+        in.Height = c.height;
+        const auto l = axilo::BitmapLayout(in);
+        EXPECT_EQ(l.Page, (TPixelRect{0, 0, c.width, c.height}));
         EXPECT_EQ(l.Plot, c.plot);
         EXPECT_EQ(l.Layer, c.layer);
     }

@@ -100,11 +100,17 @@ std::optional<int> BitmapPixels(long double Ppi, long double Inches)
     return static_cast<int>(n);
 }
 
+long long BitmapFileBytes(int Width, int Height)
+{
+    const long long row = (static_cast<long long>(Width) * 24 + 31) / 32 * 4;
+    return 54 + row * Height;
+}
+
 std::optional<TBitmapSize> BitmapSize(long double Ppi, long double WidthInches, long double HeightInches)
 {
     const auto w = BitmapPixels(Ppi, WidthInches);
     const auto h = BitmapPixels(Ppi, HeightInches);
-    if (!w || !h)
+    if (!w || !h || BitmapFileBytes(*w, *h) > kMaxBitmapFileBytes)
         return std::nullopt;
     return TBitmapSize{*w, *h};
 }

@@ -59,8 +59,17 @@ struct TBitmapSize {
 // nullopt when the result is not a positive int (no bitmap can have it).
 std::optional<int> BitmapPixels(long double Ppi, long double Inches);
 
-// The bitmap of the Save Attributes dialog; nullopt when either side does
-// not fit, which is reported as running out of memory.
+// Largest picture data of a saved bitmap: 24-bit rows, each padded to whole
+// 32-bit words, with the 54-byte file head must fit the BMP format's
+// signed 32-bit sizes.
+inline constexpr long long kMaxBitmapFileBytes = 2147483647;
+
+// Bytes of a 24-bit BMP file of Width x Height pixels.
+long long BitmapFileBytes(int Width, int Height);
+
+// The bitmap of the Save Attributes dialog; nullopt when either side is no
+// int or the file would be larger than kMaxBitmapFileBytes, which is
+// reported as running out of memory.
 std::optional<TBitmapSize> BitmapSize(long double Ppi, long double WidthInches, long double HeightInches);
 
 }  // namespace axilo

@@ -152,6 +152,13 @@ TEST(BitmapLayout, WindowLayoutWithAHalfInchSoilColumn)
     }
 }
 
+TEST(BitmapSize, FileBytesOfPaddedTwentyFourBitRows)
+{
+    EXPECT_EQ(axilo::BitmapFileBytes(432, 288), 54 + 1296LL * 288);  // 432 x 3 = 1296, a whole number of words
+    EXPECT_EQ(axilo::BitmapFileBytes(1, 1), 54 + 4);  // 3 bytes padded to 4
+    EXPECT_EQ(axilo::BitmapFileBytes(5, 2), 54 + 16 * 2);  // 15 bytes padded to 16
+}
+
 TEST(BitmapSize, InchesTimesPixelsPerInchRoundedHalvesToEven)
 {
     struct Case {
@@ -164,9 +171,16 @@ TEST(BitmapSize, InchesTimesPixelsPerInchRoundedHalvesToEven)
         {75, 4.5L, 2.5L, TBitmapSize{338, 188}},  // 337.5 and 187.5 go up to even
         {73, 4.5L, 2, TBitmapSize{328, 146}},  // 328.5 goes down to even
         {10, 2, 2, TBitmapSize{20, 20}},  // the smallest the dialog allows
-        {1073741823, 2, 2, TBitmapSize{2147483646, 2147483646}},  // within int
         {1073741824, 2, 2, std::nullopt},  // 2^31 pixels would wrap
         {2147483647, 2, 3, std::nullopt},
+        // 20000 x 20000: rows of 60000 bytes, 1.2e9 bytes in all.
+        {10000, 2, 2, TBitmapSize{20000, 20000}},
+        // 30000 x 30000 would take 2.7e9 bytes, more than a BMP file holds.
+        {10000, 3, 3, std::nullopt},
+        // One row: 3 x 715827864 = 2147483592 bytes and the head of 54 just fit;
+        // a pixel more pads to 2147483596 bytes and does not.
+        {715827864, 1, 1.0L / 715827864, TBitmapSize{715827864, 1}},
+        {715827865, 1, 1.0L / 715827865, std::nullopt},
         {72, inf, 4, std::nullopt},
         {72, 6, 0.001L, std::nullopt},  // less than a pixel
     };

@@ -70,18 +70,31 @@ TMarginUnit MarginUnit(TPageOptions Options, bool MetricLocale)
 
 namespace {
 
-// Units per point: an inch is 72 points, 1000 thousandths or 2540 hundredths
-// of a millimetre.
-long double UnitsPerInch(TMarginUnit Unit)
+// Inches per unit: a point is 1/72 inch, a pica 12 points, a didot
+// 0.376 mm and a cicero 12 didots.
+long double InchesPer(TLengthUnit Unit)
 {
-    return Unit == TMarginUnit::ThousandthsOfInches ? 1000.0L : 2540.0L;
+    switch (Unit) {
+    case TLengthUnit::Millimetre: return 1.0L / 25.4L;
+    case TLengthUnit::Point: return 1.0L / 72;
+    case TLengthUnit::Inch: return 1;
+    case TLengthUnit::Pica: return 12.0L / 72;
+    case TLengthUnit::Didot: return 0.376L / 25.4L;
+    case TLengthUnit::Cicero: return 12 * 0.376L / 25.4L;
+    }
+    return 1;
 }
 
 }  // namespace
 
-int PointsToUnits(double Points, TMarginUnit Unit)
+int ToMarginUnits(long double Length, TLengthUnit From, TMarginUnit To)
 {
-    const long double units = static_cast<long double>(Points) * UnitsPerInch(Unit) / 72.0L;
+    // Millimetres go to hundredths of a millimetre without passing through
+    // inches, so whole millimetres stay whole.
+    const long double units = From == TLengthUnit::Millimetre && To == TMarginUnit::HundredthsOfMillimeters
+                                  ? Length * 100
+                              : To == TMarginUnit::ThousandthsOfInches ? Length * InchesPer(From) * 1000
+                                                                       : Length * InchesPer(From) * 2540;
     constexpr long double lo = std::numeric_limits<int>::min();
     constexpr long double hi = std::numeric_limits<int>::max();
     if (!(units >= lo))  // NaN too
@@ -91,9 +104,14 @@ int PointsToUnits(double Points, TMarginUnit Unit)
     return static_cast<int>(TvxConst::RoundInt64(units));
 }
 
-double UnitsToPoints(int Units, TMarginUnit Unit)
+TLengthUnit NaturalUnit(TMarginUnit Unit)
 {
-    return static_cast<double>(Units * 72.0L / UnitsPerInch(Unit));
+    return Unit == TMarginUnit::ThousandthsOfInches ? TLengthUnit::Inch : TLengthUnit::Millimetre;
+}
+
+long double FromMarginUnits(int Units, TMarginUnit Unit)
+{
+    return Units / (Unit == TMarginUnit::ThousandthsOfInches ? 1000.0L : 100.0L);
 }
 
 TDialogPosition CenterDialog(int ScreenWidth, int ScreenHeight, int WindowWidth, int WindowHeight)

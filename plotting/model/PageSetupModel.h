@@ -71,11 +71,17 @@ enum class TMarginUnit { ThousandthsOfInches, HundredthsOfMillimeters };
 // measurement system decides, as the page set-up dialog does.
 TMarginUnit MarginUnit(TPageOptions Options, bool MetricLocale);
 
-// A length in points (1/72 inch) in the given unit, rounded to the nearest
-// integer (halves to even) and kept within the int range.
-int PointsToUnits(double Points, TMarginUnit Unit);
-// A length in the given unit in points.
-double UnitsToPoints(int Units, TMarginUnit Unit);
+// Units of the lengths that a page layout hands over.
+enum class TLengthUnit { Millimetre, Point, Inch, Pica, Didot, Cicero };
+
+// A length in the given unit converted to margin units, rounded to the
+// nearest integer (halves to even) and kept within the int range.
+int ToMarginUnits(long double Length, TLengthUnit From, TMarginUnit To);
+
+// The natural length unit of margin units (inches for thousandths of an
+// inch, millimetres for hundredths of a millimetre) and a value in it.
+TLengthUnit NaturalUnit(TMarginUnit Unit);
+long double FromMarginUnits(int Units, TMarginUnit Unit);
 
 struct TDialogPosition {
     int Left = 0;

@@ -108,32 +108,41 @@ TEST(PageSetupMargins, AnAcceptedDialogStoresThePaperAndClampsTheMargins)
     EXPECT_EQ(m.MarginBottom(), 0);
 }
 
-TEST(PageSetupUnits, PointsBecomeThousandthsOfAnInchOrHundredthsOfAMillimetre)
+TEST(PageSetupUnits, LengthsBecomeThousandthsOfAnInchOrHundredthsOfAMillimetre)
 {
     using U = PageSet::TMarginUnit;
+    using L = PageSet::TLengthUnit;
     struct Case {
-        double points;
-        U unit;
+        long double length;
+        L from;
+        U to;
         int units;
     };
-    // An inch is 72 points, 1000 thousandths and 2540 hundredths of a mm.
     const std::vector<Case> cases = {
-        {72, U::ThousandthsOfInches, 1000},
-        {72, U::HundredthsOfMillimeters, 2540},
-        {612, U::ThousandthsOfInches, 8500},  // letter width, 8.5 in
-        {792, U::ThousandthsOfInches, 11000},
-        {595.2756, U::ThousandthsOfInches, 8268},  // A4 width: 8267.7 rounds up
-        {595.2756, U::HundredthsOfMillimeters, 21000},
-        {0, U::HundredthsOfMillimeters, 0},
-        {1e12, U::ThousandthsOfInches, INT_MAX},  // saturates, never wraps
-        {-1e12, U::ThousandthsOfInches, INT_MIN},
+        {72, L::Point, U::ThousandthsOfInches, 1000},
+        {72, L::Point, U::HundredthsOfMillimeters, 2540},
+        {8.5L, L::Inch, U::ThousandthsOfInches, 8500},  // letter
+        {11, L::Inch, U::HundredthsOfMillimeters, 27940},
+        {210, L::Millimetre, U::ThousandthsOfInches, 8268},  // A4 width: 8267.7 rounds up
+        {297, L::Millimetre, U::ThousandthsOfInches, 11693},  // 11692.9
+        {210, L::Millimetre, U::HundredthsOfMillimeters, 21000},
+        {3.53L, L::Millimetre, U::HundredthsOfMillimeters, 353},
+        {1, L::Pica, U::ThousandthsOfInches, 167},  // 1/6 inch
+        {10, L::Didot, U::HundredthsOfMillimeters, 376},
+        {1, L::Cicero, U::HundredthsOfMillimeters, 451},  // 4.512 mm
+        {0.0625L, L::Inch, U::ThousandthsOfInches, 62},  // 62.5 goes to the even 62
+        {0.1875L, L::Inch, U::ThousandthsOfInches, 188},  // and 187.5 to 188
+        {1e12L, L::Inch, U::ThousandthsOfInches, INT_MAX},  // saturates, never wraps
+        {-1e12L, L::Inch, U::ThousandthsOfInches, INT_MIN},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.points << " pt");
-        EXPECT_EQ(PageSet::PointsToUnits(c.points, c.unit), c.units);
+        SCOPED_TRACE(testing::Message() << static_cast<double>(c.length) << " of unit " << static_cast<int>(c.from));
+        EXPECT_EQ(PageSet::ToMarginUnits(c.length, c.from, c.to), c.units);
     }
-    EXPECT_DOUBLE_EQ(PageSet::UnitsToPoints(1000, U::ThousandthsOfInches), 72.0);
-    EXPECT_DOUBLE_EQ(PageSet::UnitsToPoints(2540, U::HundredthsOfMillimeters), 72.0);
+    EXPECT_EQ(PageSet::NaturalUnit(U::ThousandthsOfInches), L::Inch);
+    EXPECT_EQ(PageSet::NaturalUnit(U::HundredthsOfMillimeters), L::Millimetre);
+    EXPECT_EQ(PageSet::FromMarginUnits(1250, U::ThousandthsOfInches), 1.25L);
+    EXPECT_EQ(PageSet::FromMarginUnits(2540, U::HundredthsOfMillimeters), 25.4L);
 }
 
 TEST(PageSetupUnits, TheOptionsChooseTheUnitAndTheLocaleDecidesWithoutOne)

@@ -2,6 +2,8 @@
 
 #include "MessageBoxes.h"
 #include "NumberFormat.h"
+#include "PageSet.h"
+#include "PlotForm.h"
 #include "SaveAttb.h"
 
 #include <QFileDialog>
@@ -13,6 +15,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace axilo {
 
@@ -134,6 +138,8 @@ void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMa
 {
     // The default printer; Qt's PDF output when none is installed.
     QPrinter printer(QPrinter::HighResolution);
+    // Named before the dialog, which may offer the name for PDF output.
+    printer.setDocName(QString::fromStdString(Window.Graph->Caption));
     QPrintDialog dialog(&printer, Parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -166,6 +172,48 @@ void PlotSaveClick(QWidget* Parent, const TPlotDrawState& Window)
     QString error;
     if (!SaveBitmapFile(bitmap, fileName, error))
         ShowInformation(Parent, Format(kSaveFailedMessage, {fileName.toStdString(), error.toStdString()}));
+}
+
+TPageSetupDialog* PageSetupOf(const TPlotForm& Form)
+{
+    return Form.findChild<TPageSetupDialog*>(QStringLiteral("PageSetupDialog"), Qt::FindDirectChildrenOnly);
+}
+
+void ConnectPlotHardCopy(TPlotForm& Form)
+{
+    if (PageSetupOf(Form))
+        return;
+    auto* page = new TPageSetupDialog(&Form);
+    page->setObjectName(QStringLiteral("PageSetupDialog"));
+    TPageSetupModel& m = page->Model();
+    m.SetOptions({TPageSetupFlags::poDefaultMinMargins, TPageSetupFlags::poThousandthsOfInches});
+    for (TMarginSide side : {TMarginSide::Left, TMarginSide::Top, TMarginSide::Right, TMarginSide::Bottom})
+        m.SetMargin(side, 1000);
+
+    TPlotForm* form = &Form;
+    QObject::connect(form, &TPlotForm::PrintRequested, form, [form, page] {
+        const TPageSetupModel& m = page->Model();
+        PlotPrintClick(form, form->DrawState(), {m.MarginLeft(), m.MarginTop(), m.MarginRight(), m.MarginBottom()});
+        form->Canvas()->update();
+    });
+    // Accepted margins serve the next print; the result is not needed.
+    QObject::connect(form, &TPlotForm::PageSetupRequested, form, [form, page] { page->Execute(form); });
+    QObject::connect(form, &TPlotForm::SaveRequested, form, [form] {
+        PlotSaveClick(form, form->DrawState());
+        form->Canvas()->update();
+    });
+}
+
+TPlotViewFactory InstallPlotHardCopy()
+{
+    auto inner = std::make_shared<TPlotViewFactory>();
+    *inner = SetPlotViewFactory([inner](TGraphPlot& Graph) -> TPlotView* {
+        TPlotView* view = *inner ? (*inner)(Graph) : nullptr;
+        if (auto* form = dynamic_cast<TPlotForm*>(view))
+            ConnectPlotHardCopy(*form);
+        return view;
+    });
+    return *inner;
 }
 
 }  // namespace axilo

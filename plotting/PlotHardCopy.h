@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PlotRenderer.h"
+#include "PltData.h"
 #include "PrintLayout.h"
 
 #include <QString>
@@ -16,6 +17,9 @@ class QPrinter;
 class QWidget;
 
 namespace axilo {
+
+class TPageSetupDialog;
+class TPlotForm;
 
 // A printer page as the layout sees it: resolution, printable area and the
 // unprintable strips (the layout's minimum margins) in device pixels.
@@ -51,6 +55,20 @@ void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMa
 // The Plot menu's "&Save To Disk...": the file dialog, the Save Attributes
 // dialog, then the bitmap; running out of memory and failures are reported.
 void PlotSaveClick(QWidget* Parent, const TPlotDrawState& Window);
+
+// The plot window's page set-up component (a child named "PageSetupDialog"):
+// margins in thousandths of an inch, one inch on every side for each new
+// window, kept until the window closes. Null before ConnectPlotHardCopy.
+TPageSetupDialog* PageSetupOf(const TPlotForm& Form);
+
+// Gives the window its page set-up component and connects its "&Print...",
+// "P&age Setup" and "&Save To Disk..." items; the window repaints after
+// printing and saving.
+void ConnectPlotHardCopy(TPlotForm& Form);
+
+// Connects every plot window made from now on (call after
+// InstallPlotForms); returns the factory it wraps.
+TPlotViewFactory InstallPlotHardCopy();
 
 // Messages of the two commands.
 inline constexpr const char* kNoMemoryMessage = "There is not enough memory to complete this task.";

@@ -410,8 +410,13 @@ TEST_F(HardCopyCommands, CancellingEitherDialogSavesNothingAndSaysNothing)
 
 TEST_F(HardCopyCommands, ASaveThatFailsIsReportedWithTheFileAndTheReason)
 {
-    const QString file = dir.filePath("missing/graph.bmp");
-    SaveThrough(file, [](axilo::TdlgFormat* f) { f->btnOK->click(); });
+    // The chosen folder goes away while the Save Attributes dialog is open.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+    const QString file = dir.filePath("gone/graph.bmp");
+    SaveThrough(file, [this](axilo::TdlgFormat* f) {
+        QDir(dir.filePath("gone")).removeRecursively();
+        f->btnOK->click();
+    });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("The graph could not be saved to " + file.toStdString() + "\r", 0), 0u)
         << messages[0];

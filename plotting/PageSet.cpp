@@ -5,7 +5,7 @@
 #include "NumberFormat.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -13,7 +13,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QScreen>
-#include <QEvent>
 
 #include <exception>
 
@@ -114,7 +113,8 @@ bool TPageSetupDialog::Execute(QWidget* Parent)
         // The default printer, or Qt's PDF output when none is installed.
         QPrinter printer(QPrinter::HighResolution);
         if (!printer.isValid())
-            throw Exception(Format("Error getting Printer\r%s", {printer.printerName().toStdString()}));
+            throw Exception(Format("Error getting Printer\rThe printer \"%s\" cannot be used",
+                                   {printer.printerName().toStdString()}));
         PreparePrinter(printer);
 
         QWidget* owner = Parent ? Parent : QApplication::activeWindow();

@@ -192,6 +192,14 @@ TEST_F(HardCopy, PrintingToAPdfPrinterWritesTheNamedDocument)
     printer.setPageSize(QPageSize(QPageSize::Letter));
     g.Title = "Shaft 1";
     g.TitleOnTop = true;
+    // A soil column of clay over sand beside the plot area.
+    g.ShowLayers = true;
+    g.SetLayerCount(2);
+    g.SetLayerPointCount(1);
+    g.GetLayer(0).Name = "Clay";
+    g.GetLayerPoint(0, 0) = {2, 25};
+    g.GetLayer(1).Name = "Sand";
+    g.GetLayerPoint(1, 0) = {7, 60};
     ASSERT_TRUE(axilo::PrintGraph(printer, window, TPageMargins{}));
 
     QFile pdf(file);

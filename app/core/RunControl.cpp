@@ -1,6 +1,8 @@
 #include "RunControl.h"
 
 #include "Exceptions.h"
+#include "ProgramInfo.h"
+#include "RunFiles.h"
 #include "dynlib.h"
 
 #include <QDir>
@@ -25,11 +27,6 @@ public:
     RunningFlag& operator=(const RunningFlag&) = delete;
 };
 
-QString WithExtension(const QFileInfo& project, const char* extension)
-{
-    return project.dir().filePath(project.completeBaseName() + extension);
-}
-
 RunOutcome NotStarted(std::string message)
 {
     return {RunStatus::NotStarted, 0, std::move(message)};
@@ -47,9 +44,9 @@ RunFiles RunFiles::ForProject(const QString& projectFile)
     const QFileInfo project(QFileInfo(projectFile).absoluteFilePath());
     RunFiles files;
     files.Input = project.filePath();
-    files.Report = WithExtension(project, ".axo");
-    files.Plot = WithExtension(project, ".axp");
-    files.Notes = WithExtension(project, ".axr");
+    files.Report = RunFilePath(files.Input, kReportExtension);
+    files.Plot = RunFilePath(files.Input, kPlotDataExtension);
+    files.Notes = RunFilePath(files.Input, kRunNotesExtension);
     files.Folder = project.absolutePath();
     files.NamesFile = project.dir().filePath(kNamesFileName);
     return files;
@@ -59,7 +56,7 @@ std::string NamesDatText(const RunFiles& files)
 {
     std::string text;
     for (const std::string& line :
-         {std::string(kRunVersionLabel), std::to_string(kRunReservedValue), Text(files.Input),
+         {std::string(kVersionText), std::to_string(kRunReservedValue), Text(files.Input),
           Text(files.Report), Text(files.Plot), Text(files.Notes)})
         text += line + "\r\n";
     return text;

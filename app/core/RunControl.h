@@ -12,8 +12,6 @@
 
 namespace axilo {
 
-// Version label written on the first line of names.dat.
-inline constexpr const char* kRunVersionLabel = "2012.7.5";
 // The reserved integer of the second line; the engine reads and ignores it.
 inline constexpr int kRunReservedValue = 0;
 inline constexpr const char* kNamesFileName = "names.dat";

@@ -1,6 +1,8 @@
 #include "ResultGraphs.h"
 
 #include "NumberFormat.h"
+#include "ProgramData.h"
+#include "SoilTables.h"
 
 #include <algorithm>
 
@@ -91,6 +93,20 @@ void FillSettlementCurve(TGraphPlot& graph, int curve, const SettlementCurve& po
 }
 
 }  // namespace
+
+GraphSettings GraphSettingsOf(const TProgramData& Project)
+{
+    return {Project.Units(),       Project.DesignMethod(), Project.LoadingType(),
+            Project.MinDiameter(), Project.FSSide(),       Project.FSBase()};
+}
+
+std::vector<SoilLayer> SoilLayersOf(const TSoilTables& Tables)
+{
+    std::vector<SoilLayer> layers;
+    for (int i = 0; i < Tables.LayerCount(); ++i)
+        layers.push_back({Tables.SoilTypeOf(i), Tables.BottomOf(i)});
+    return layers;
+}
 
 LayerBand LayerBandOf(int SoilType)
 {
@@ -247,15 +263,6 @@ void TResultGraphs::Fill(const PlotData& Data, const GraphSettings& Settings, co
     for (G g : kDepthGraphs)
         AddLayerBands(Graph(g), Layers);
     SetUnits(Settings.Units);
-}
-
-bool GraphCommandEnabled(ResultGraph Graph, bool PlotLoaded, bool PlotFileExists, int SettlementFlag)
-{
-    if (!PlotLoaded || !PlotFileExists)
-        return false;
-    if (SettlementFlag == 0)
-        return Graph != G::Upper && Graph != G::Lower && Graph != G::CombinedSettle;
-    return true;
 }
 
 }  // namespace axilo

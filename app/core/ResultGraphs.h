@@ -48,6 +48,13 @@ struct SoilLayer {
     long double Bottom = 0;
 };
 
+class TProgramData;
+class TSoilTables;
+
+// The settings of the open project, and its layers from the soil-layer table.
+GraphSettings GraphSettingsOf(const TProgramData& Project);
+std::vector<SoilLayer> SoilLayersOf(const TSoilTables& Tables);
+
 // Label and fill pattern of a soil type's band; an unknown type gets an
 // empty label and pattern 0 (no fill).
 struct LayerBand {
@@ -92,33 +99,5 @@ inline constexpr std::array<ResultGraph, 8> kDepthGraphs{
 // One band per layer (label, one point: X the pattern code, Y the bottom),
 // when the graph has a curve with at least one point; else nothing.
 void AddLayerBands(TGraphPlot& Graph, const std::vector<SoilLayer>& Layers);
-
-// The commands that show the graphs: the Graphics menu in its order (groups
-// separated) and the two tool-bar buttons.
-struct GraphCommand {
-    const char* Text;
-    ResultGraph Graph;
-    bool GroupStart;  // a separator comes before it
-};
-inline constexpr std::array<GraphCommand, 12> kGraphicsMenu{{
-    {"Ultimate &Skin Friction vs Depth", ResultGraph::Skin, false},
-    {"Ultimate &Tip Resistance vs Depth", ResultGraph::Tip, false},
-    {"Ultimate Total &Capacity vs Depth", ResultGraph::Total, false},
-    {"ASD/LRFD Skin Friction vs Depth ", ResultGraph::DesignSkin, true},
-    {"ASD/LRFD Tip Resistance vs Depth ", ResultGraph::DesignTip, false},
-    {"ASD/LRFD Total Capacity vs Depth", ResultGraph::DesignTotal, false},
-    {"C&ombined Plots vs Depth (ultimate)", ResultGraph::Combine, true},
-    {"Combined Plots vs Depth (ASD/LRFD)", ResultGraph::CombineDesign, false},
-    {"Axial Load vs Settlement (averaged)", ResultGraph::Axial, true},
-    {"Axial Load vs Settlement (upper bound)", ResultGraph::Upper, false},
-    {"Axial Load vs Settlement (lower bound)", ResultGraph::Lower, false},
-    {"Combined Plots of Load vs Settlement", ResultGraph::CombinedSettle, false},
-}};
-inline constexpr GraphCommand kCombinedPlotButton{"Combined Plot", ResultGraph::Combine, false};
-inline constexpr GraphCommand kLoadSettlementButton{"Load vs. Settlement", ResultGraph::Axial, false};
-
-// Whether the Graphics menu offers a graph: the plot data were read and the
-// file is still there; the bound graphs only when the data had bounds.
-bool GraphCommandEnabled(ResultGraph Graph, bool PlotLoaded, bool PlotFileExists, int SettlementFlag);
 
 }  // namespace axilo

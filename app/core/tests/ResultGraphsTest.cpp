@@ -312,14 +312,3 @@ TEST(ResultGraphsTest, LayerBandsOnTheDepthGraphsOnly)
     AddLayerBands(empty, kClayOverSand);
     EXPECT_EQ(empty.GetLayerCount(), 0);
 }
-
-TEST(ResultGraphsTest, GraphicsCommandsNeedReadDataAndTheFile)
-{
-    for (const GraphCommand& c : kGraphicsMenu) {
-        const bool bound = c.Graph == G::Upper || c.Graph == G::Lower || c.Graph == G::CombinedSettle;
-        EXPECT_TRUE(GraphCommandEnabled(c.Graph, true, true, 3)) << c.Text;
-        EXPECT_EQ(GraphCommandEnabled(c.Graph, true, true, 0), !bound) << c.Text;
-        EXPECT_FALSE(GraphCommandEnabled(c.Graph, false, true, 3)) << c.Text;
-        EXPECT_FALSE(GraphCommandEnabled(c.Graph, true, false, 3)) << c.Text;
-    }
-}

@@ -391,8 +391,15 @@ bool MainWindow::CloseAllChildren()
 
 QMdiSubWindow* MainWindow::AddChildWindow(QWidget* Window)
 {
+    // A window laid out by hand keeps its size; the frame goes around it.
+    const bool sized = Window->testAttribute(Qt::WA_Resized);
+    const QSize inner = Window->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(Window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (sized && sub != Window) {
+        const QMargins m = sub->contentsMargins();
+        sub->resize(inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom());
+    }
     return sub;
 }
 

@@ -90,9 +90,17 @@ TEST_F(MainWindowTest, OpeningElevenProjectsKeepsTheTenMostRecentAcrossARestart)
     EXPECT_EQ(again.RecentFiles().Entries().mid(0, 5),
               QStringList({dir.filePath("p8.axd"), dir.filePath("p11.axd"), dir.filePath("p10.axd"),
                            dir.filePath("p9.axd"), dir.filePath("p7.axd")}));
-    QSettings stored(IniFile(), QSettings::IniFormat);
-    EXPECT_EQ(stored.value("2012.7.5/File1").toString(), dir.filePath("p8.axd"));
-    EXPECT_EQ(stored.value("2012.7.5/File4").toString(), dir.filePath("p9.axd"));
+    {
+        QSettings stored(IniFile(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value("2012.7.5/File1").toString(), dir.filePath("p8.axd"));
+        EXPECT_EQ(stored.value("2012.7.5/File4").toString(), dir.filePath("p9.axd"));
+    }
+
+    // The first entry again: neither the list nor the settings change.
+    ASSERT_TRUE(QFile::remove(IniFile()));
+    again.Actions().Recent[0]->trigger();
+    EXPECT_EQ(again.RecentFiles().Entry(0), dir.filePath("p8.axd"));
+    EXPECT_FALSE(QFile::exists(IniFile()));
 }
 
 TEST_F(MainWindowTest, OpenFollowsTheChosenLayoutAndFolder)

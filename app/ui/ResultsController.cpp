@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "PlotFileReader.h"
+#include "PlotForm.h"
 #include "RunControl.h"
 
 #include <QAction>
@@ -89,9 +90,11 @@ bool TResultsController::ReadPlotFile(const QString& PlotFile, bool ShowErrors)
     return true;
 }
 
-TResultsController& InstallResults(MainWindow& Main)
+TResultsController& InstallResults(MainWindow& Main, QString EngineLibrary)
 {
-    return *new TResultsController(Main);
+    SetPlotFormArea(Main.MdiArea());
+    InstallPlotForms();
+    return *new TResultsController(Main, std::move(EngineLibrary));
 }
 
 }  // namespace axilo

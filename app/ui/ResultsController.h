@@ -40,7 +40,9 @@ private:
     TResultGraphs graphs_;
 };
 
-// Installs the run and the result graphs into the main window.
-TResultsController& InstallResults(MainWindow& Main);
+// Installs the run and the result graphs into the main window; the graphs'
+// plot windows open in its document area.
+TResultsController& InstallResults(MainWindow& Main,
+                                   QString EngineLibrary = TResultsController::DefaultEngineLibrary());
 
 }  // namespace axilo

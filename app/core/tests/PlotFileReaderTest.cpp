@@ -1,5 +1,7 @@
 #include "PlotFileReader.h"
 
+#include "DecimalSeparator.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -136,6 +138,16 @@ TEST(PlotFileReaderTest, ValuesLandInTheirFields)
         EXPECT_NEAR(double(p.TopLoad), 10.0 * (k + 1), 1e-9);
         EXPECT_NEAR(double(p.TipMovement), 0.005 * (k + 1), 1e-12);
     }
+}
+
+TEST(PlotFileReaderTest, UserDecimalCommaChangesNothing)
+{
+    // The engine writes "."; the user's separator is never switched for it.
+    DecimalSeparatorScope comma(',');
+    const PlotReadResult r = ReadPlotFile(Fixture("rock_tip_one_curve.axp"), true);
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_DOUBLE_EQ(double(r.Data.Blocks[0].Rows[21].Side), 759.0);
+    EXPECT_DOUBLE_EQ(double(r.Data.Blocks[0].Curves[0][14].TopMovement), 0.178);
 }
 
 TEST(PlotFileReaderTest, OlderFileReadInTheCurrentLayoutIsAnError)

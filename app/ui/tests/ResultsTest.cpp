@@ -1,16 +1,18 @@
 // The run of the real engine from the main window, and its result graphs.
 #include "MainWindowFixture.h"
-#include "PlotRenderer.h"
 #include "PlotFileReader.h"
+#include "PlotForm.h"
 #include "ResultsController.h"
 
 #include "DecimalSeparator.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
+#include <QPixmap>
+#include <QTest>
 
 #include <fstream>
 #include <map>
@@ -44,6 +46,7 @@ protected:
     {
         MainWindowTest::TearDown();
         SetPlotViewFactory(previousViews);
+        SetPlotFormArea(nullptr);
     }
 
     // The sample project (clay over sand, diameters 3 to 5 ft) opened in a
@@ -179,6 +182,23 @@ TEST_F(ResultsTest, CancelledSaveAsEndsTheRunSilently)
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("names.dat")));
 }
 
+TEST_F(ResultsTest, FailedSaveStopsTheRunWithItsMessage)
+{
+    OpenSample();
+    MainWindow& w = *window;
+    w.SetPlotLoaded(true);
+    // The project's folder is gone: the project cannot be saved there.
+    ASSERT_TRUE(QDir(dir.filePath("jobs")).removeRecursively());
+
+    w.Actions().Run->trigger();
+
+    // The save's own message, and nothing of a run.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The project could not be saved", 0), 0u) << messages[0];
+    EXPECT_FALSE(QFile::exists(dir.filePath("jobs")));
+    EXPECT_TRUE(w.PlotLoaded());  // nothing of the earlier run was touched
+}
+
 TEST_F(ResultsTest, RunWithErrorsAndNoPlotDataSaysBoth)
 {
     // A design load that the profile never carries: the engine stops before
@@ -227,56 +247,48 @@ TEST_F(ResultsTest, OpeningAProjectReadsItsPlotDataSilently)
     EXPECT_EQ(EnabledGraphItems(), 0);
 }
 
-// The picture of a graph as a saved bitmap shows it, legend box included.
-QImage Picture(const TGraphPlot& graph, int width, int height)
-{
-    TPlotDrawState s;
-    s.Graph = &graph;
-    s.Range = ComputeRange(graph);
-    s.Target = TDrawTarget::dtBitmap;
-    s.FontHeight = HardCopyFontHeight(96);
-    TLayoutInput in;
-    in.Width = width;
-    in.Height = height;
-    in.FontHeight = ScaledFontHeight(ScreenFontHeight(96), graph.SizeFont);
-    in.XOnTop = graph.XOnTop;
-    in.ShowLayers = graph.ShowLayers;
-    s.Layout = WindowLayout(in);
-    s.Legend = InitialLegend(graph);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    DrawPlot(painter, s);
-    return image;
-}
-
 TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)
 {
     DecimalSeparatorScope dot('.');
-    TResultsController& results = OpenSample();
-    window->Actions().Run->trigger();
-    ASSERT_TRUE(window->PlotLoaded());
-    TGraphPlot& combined = results.Graphs().Graph(G::Combine);
-    TGraphPlot& settlement = results.Graphs().Graph(G::Axial);
-    combined.ShowLayers = true;  // the soil column, as the user switches it on
+    project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+    MainWindow& w = Open(project);
+    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+    w.resize(1100, 800);
+    ShowActive(w);
+    w.Actions().Run->trigger();
+    ASSERT_TRUE(w.PlotLoaded());
 
-    const QImage capacity = Picture(combined, 900, 700);
-    const QImage curves = Picture(settlement, 900, 700);
-    ASSERT_TRUE(capacity.save(QDir(AXILO_PICTURES).filePath("results_combined_capacity.png")));
-    ASSERT_TRUE(curves.save(QDir(AXILO_PICTURES).filePath("results_load_settlement.png")));
-
-    // Something other than white and black is drawn: the curves' colours.
-    for (const QImage* image : {&capacity, &curves}) {
-        int coloured = 0;
-        for (int y = 0; y < image->height(); ++y)
-            for (int x = 0; x < image->width(); ++x) {
-                const QColor c = image->pixelColor(x, y);
-                coloured += c.saturation() > 100;
-            }
-        EXPECT_GT(coloured, 500);
+    struct Picture {
+        QAction* command;
+        G graph;
+        const char* file;
+    };
+    const TMainActions& a = w.Actions();
+    for (const Picture& p : {Picture{a.ToolCombinedPlot, G::Combine, "results_combined_capacity.png"},
+                             Picture{a.ToolLoadSettlement, G::Axial, "results_load_settlement.png"}}) {
+        SCOPED_TRACE(p.file);
+        p.command->trigger();
+        QTest::qWait(50);
+        // The graph's own plot window, maximised in the document area.
+        TGraphPlot& graph = results.Graphs().Graph(p.graph);
+        auto* form = dynamic_cast<TPlotForm*>(graph.PlotForm());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(w.MdiArea()->activeSubWindow(), form->Window());
+        EXPECT_TRUE(form->Window()->isMaximized());
+        EXPECT_EQ(form->LegendEntries().size(), static_cast<std::size_t>(graph.GetLineCount()));
+        const QPixmap picture = w.grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(AXILO_PICTURES).filePath(p.file)));
     }
+    // The soil column of the combined graph, as the user switches it on.
+    TGraphPlot& combined = results.Graphs().Graph(G::Combine);
+    a.ToolCombinedPlot->trigger();
+    auto* form = dynamic_cast<TPlotForm*>(combined.PlotForm());
+    ASSERT_NE(form, nullptr);
+    form->PlotSoilLayerClick();
+    EXPECT_TRUE(combined.ShowLayers);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QDir(AXILO_PICTURES).filePath("results_combined_capacity_soil.png")));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
 
 private:
     Line& put(std::string_view s);
+    void blanks();  // writes the pending blanks of x()
 
     std::string text_;
     int pending_ = 0;  // blanks of x() not yet written

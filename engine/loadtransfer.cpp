@@ -44,35 +44,37 @@ void clearCurve(LsStore& ls, int m) {
     for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[m][k] = ls.WTOP[m][k] = ls.PTIP[m][k] = ls.WTIP[m][k] = 0;
 }
 
+// The tables are copied now and formatted only if this call's version of
+// TZDATA.DAT is the one that stays (see TZSETL).
 void writeSideTable(Engine& e) {
-    const TzData& tz = e.tz;
-    const bool si = e.h.si();
-    static const rt::Format curveLine("(8X,I5,I11,E16.4)");
-    static const rt::Format pointLine("(40X,E17.4,E16.4)");
-    std::string out = rt::fmt("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT')");
-    out += rt::fmt("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {tz.lab.L, tz.lab.S, tz.lab.L});
-    const float length = si ? 0.0254f : 1.0f;
-    const float stress = si ? 6.895f : 1.0f;
-    for (std::size_t k = 1; k < tz.side.size(); ++k) {
-        const TzCurve& c = tz.side[k];
-        out += curveLine.apply({static_cast<long long>(c.number), static_cast<long long>(c.npts),
-                                static_cast<double>(c.depth * length)});
-        for (int j = 1; j <= c.npts; ++j)
-            out += pointLine.apply({static_cast<double>(c.t[j] * stress), static_cast<double>(c.w[j] * length)});
-    }
-    e.units.write(kTzDataUnit, out);
+    e.units.writeLater(kTzDataUnit, [side = e.tz.side, lab = e.tz.lab, si = e.h.si()] {
+        static const rt::Format curveLine("(8X,I5,I11,E16.4)");
+        static const rt::Format pointLine("(40X,E17.4,E16.4)");
+        std::string out = rt::fmt("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT')");
+        out += rt::fmt("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {lab.L, lab.S, lab.L});
+        const float length = si ? 0.0254f : 1.0f;
+        const float stress = si ? 6.895f : 1.0f;
+        for (std::size_t k = 1; k < side.size(); ++k) {
+            const TzCurve& c = side[k];
+            out += curveLine.apply({static_cast<long long>(c.number), static_cast<long long>(c.npts),
+                                    static_cast<double>(c.depth * length)});
+            for (int j = 1; j <= c.npts; ++j)
+                out += pointLine.apply({static_cast<double>(c.t[j] * stress), static_cast<double>(c.w[j] * length)});
+        }
+        return out;
+    });
 }
 
 void writeBaseTable(Engine& e) {
-    const TzData& tz = e.tz;
-    const bool si = e.h.si();
-    std::string out = rt::fmt("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {tz.lab.F, tz.lab.L});
-    for (int j = 1; j <= kTzPoints; ++j) {
-        const float load = si ? tz.qb[j] * 4.448f / 1000.0f : tz.qb[j] / 2000.0f;
-        const float move = si ? tz.wb[j] * 0.0254f : tz.wb[j];
-        out += rt::fmt("(E18.4,E19.4)", {static_cast<double>(load), static_cast<double>(move)});
-    }
-    e.units.write(kTzDataUnit, out);
+    e.units.writeLater(kTzDataUnit, [qb = e.tz.qb, wb = e.tz.wb, lab = e.tz.lab, si = e.h.si()] {
+        std::string out = rt::fmt("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {lab.F, lab.L});
+        for (int j = 1; j <= kTzPoints; ++j) {
+            const float load = si ? qb[j] * 4.448f / 1000.0f : qb[j] / 2000.0f;
+            const float move = si ? wb[j] * 0.0254f : wb[j];
+            out += rt::fmt("(E18.4,E19.4)", {static_cast<double>(load), static_cast<double>(move)});
+        }
+        return out;
+    });
 }
 
 }  // namespace
@@ -222,8 +224,10 @@ void TZSETL(Engine& e) {
         note(e, "NO LOAD-TRANSFER ANALYSIS: CURVE MODE " + number(mode) + " IS NOT 1, 2 OR 3");
         return;
     }
+    // Every call rewrites TZDATA.DAT and only the last call's version stays,
+    // so the file is held in memory until the run closes its files.
     TzFile file{e};
-    if (!e.units.openWrite(kTzDataUnit, "TZDATA.DAT")) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
+    if (!e.units.openHeld(kTzDataUnit, "TZDATA.DAT")) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
 
     e.tz = TzData{};
     UNLABL(e);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "runtime/format.h"
 #include "state.h"
@@ -165,23 +166,37 @@ float curveAt(const TzCurve& c, float w) {
     return c.npts >= 1 ? c.t[c.npts] : 0.0f;
 }
 
-float loadTransfer(const Engine& e, float z, float w) {
-    const auto& side = e.tz.side;
+namespace {
+
+// The first side curve, in number order, at or below depth z, where the scan
+// of loadTransfer stops (past the last curve when none is). It depends on z
+// alone, so TZSETL finds it once per segment rather than on every pass of
+// every tip movement.
+int boundingCurve(const std::vector<TzCurve>& side, float z) {
     const int n = static_cast<int>(side.size()) - 1;
-    for (int k = 1; k <= n; ++k) {
-        const TzCurve& c = side[k];
-        if (z == c.depth) return curveAt(c, w);
-        if (z < c.depth) {
-            const float tk = curveAt(c, w);
-            if (k == 1) return c.depth > 0 ? z / c.depth * tk : tk;
-            // Curve k - 1 lies above z (the scan passed it), so the
-            // interval is never empty even where thin layers reorder curves.
-            const TzCurve& p = side[k - 1];
-            const float tp = curveAt(p, w);
-            return tp + (z - p.depth) * (tk - tp) / (c.depth - p.depth);
-        }
-    }
-    return n >= 1 ? curveAt(side[n], w) : 0.0f;
+    int k = 1;
+    while (k <= n && !(z <= side[k].depth)) ++k;
+    return k;
+}
+
+float transferAt(const std::vector<TzCurve>& side, int k, float z, float w) {
+    const int n = static_cast<int>(side.size()) - 1;
+    if (k > n) return n >= 1 ? curveAt(side[n], w) : 0.0f;
+    const TzCurve& c = side[k];
+    if (z == c.depth) return curveAt(c, w);
+    const float tk = curveAt(c, w);
+    if (k == 1) return c.depth > 0 ? z / c.depth * tk : tk;
+    // Curve k - 1 lies above z (the scan passed it), so the interval is
+    // never empty even where thin layers reorder curves.
+    const TzCurve& p = side[k - 1];
+    const float tp = curveAt(p, w);
+    return tp + (z - p.depth) * (tk - tp) / (c.depth - p.depth);
+}
+
+}  // namespace
+
+float loadTransfer(const Engine& e, float z, float w) {
+    return transferAt(e.tz.side, boundingCurve(e.tz.side, z), z, w);
 }
 
 float axialStiffness(const Engine& e, float z) {
@@ -193,14 +208,17 @@ float axialStiffness(const Engine& e, float z) {
     return stem + (z - tz.Lx) * (base - stem) / (tz.L - tz.Lx);
 }
 
-Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
+namespace {
+
+// settleSegment with the segment's bounding curve k already found.
+Segment settle(const Engine& e, float z, int k, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
     const TzData& tz = e.tz;
     const float AE = axialStiffness(e, z);
     Segment s;
     s.w = w;
     for (int pass = 1; pass <= maxPasses; ++pass) {
         s.passes = pass;
-        const float t = z > tz.Lx ? 0.0f : loadTransfer(e, z, s.w);
+        const float t = z > tz.Lx ? 0.0f : transferAt(tz.side, k, z, s.w);
         const float dQ = t * dL * kPi * tz.D;
         s.Q = Qbelow + dQ;
         const float Qa = Qbelow + dQ / 2;
@@ -216,6 +234,12 @@ Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wb
         return s;
     }
     return s;
+}
+
+}  // namespace
+
+Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
+    return settle(e, z, boundingCurve(e.tz.side, z), dL, Qbelow, Wbelow, w, maxPasses);
 }
 
 void TZSETL(Engine& e) {
@@ -271,6 +295,15 @@ void TZSETL(Engine& e) {
     const std::array<float, 16> tips = tipMovements(tz.D);
     const int segments = e.ho.NROWS;
     const float dL = tz.L / static_cast<float>(segments);
+    // Every tip movement walks the same segment midpoints.
+    std::vector<int> bounding(static_cast<std::size_t>(segments) + 2);
+    {
+        float z = tz.L - dL / 2;
+        for (int m = 2; m <= segments + 1; ++m) {
+            bounding[m] = boundingCurve(tz.side, z);
+            z -= dL;
+        }
+    }
     std::array<float, kLsPoints + 1> Ptop{}, Wtop{}, Ptip{}, Wtip{};
     for (int n = 1; n <= kLsPoints; ++n) {
         const float wt = tips[n];
@@ -280,7 +313,7 @@ void TZSETL(Engine& e) {
         if (n == 1)
             e.units.write(kNotes, " 15 " + number(segments) + " 0 " + number(segments) + "\n");
         for (int m = 2; m <= segments + 1; ++m) {
-            const Segment s = settleSegment(e, z, dL, Q, W, w);
+            const Segment s = settle(e, z, bounding[m], dL, Q, W, w, kTzMaxPasses);
             if (!s.settled) {
                 note(e, "THE LOAD-TRANSFER ANALYSIS DID NOT SETTLE WITHIN " + number(kTzMaxPasses) +
                             " PASSES AT SEGMENT " + number(m - 1) + " FOR TIP MOVEMENT " + number(n) + ";");

@@ -1,7 +1,11 @@
 #include "runtime/format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -51,52 +55,232 @@ void appendI(std::string& out, int w, long long v, int m) {
 
 // Fortran rounds the exact binary value of a number to the digits a field
 // shows, exact halves to the even neighbour (the default rounding mode of the
-// run time of reference); std::to_chars with a precision rounds exactly so.
+// run time of reference). Fields of the usual sizes take the exact integer
+// arithmetic of roundScaled; the rest take std::to_chars with a precision,
+// which rounds exactly so too, but at several times the cost.
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+constexpr int kMaxFastDigits = 19;  // 10^19 is the largest power of ten in 64 bits
+constexpr int kMaxFastWidth = 64;
+
+constexpr std::array<u64, kMaxFastDigits + 1> kPow10 = [] {
+    std::array<u64, kMaxFastDigits + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+int bitWidth(u128 x) {
+    const auto hi = static_cast<u64>(x >> 64);
+    return hi != 0 ? 64 + std::bit_width(hi) : std::bit_width(static_cast<u64>(x));
+}
+
+// The bits of a finite a > 0 as m x 2^e, m odd.
+void binary(double a, u64& m, int& e) {
+    const auto bits = std::bit_cast<u64>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    m = bits & ((u64{1} << 52) - 1);
+    if (biased == 0) {
+        e = -1074;  // subnormal
+    } else {
+        m |= u64{1} << 52;
+        e = biased - 1075;
+    }
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+}
+
+// n = a x 10^q rounded to an integer, halves to the even neighbour, for a
+// finite a > 0, computed exactly as a fraction of 128-bit integers. False
+// when those would not hold it, or n would not fit 64 bits.
+bool roundScaled(double a, int q, u64& n) {
+    u64 m;
+    int e;
+    binary(a, m, e);
+    u128 num = m, den = 1;  // a x 10^q = num / den
+    if (q >= 0) {
+        if (q > kMaxFastDigits) return false;
+        num *= kPow10[static_cast<std::size_t>(q)];
+    } else {
+        if (q < -2 * kMaxFastDigits) return false;
+        den = -q <= kMaxFastDigits ? u128{kPow10[static_cast<std::size_t>(-q)]}
+                                   : u128{kPow10[static_cast<std::size_t>(-q - kMaxFastDigits)]} * kPow10[kMaxFastDigits];
+    }
+    if (e >= 0) {
+        if (bitWidth(num) + e > 126) return false;
+        num <<= e;
+    } else {
+        if (bitWidth(den) - e > 126) return false;
+        den <<= -e;
+    }
+    u128 quot, rem;
+    if (den == 1) {
+        quot = num;
+        rem = 0;
+    } else if (q >= 0) {  // den is 2^-e
+        quot = num >> -e;
+        rem = num & (den - 1);
+    } else if ((num >> 64) == 0 && (den >> 64) == 0) {
+        quot = static_cast<u64>(num) / static_cast<u64>(den);
+        rem = static_cast<u64>(num) % static_cast<u64>(den);
+    } else {
+        quot = num / den;
+        rem = num % den;
+    }
+    const u128 rest = den - rem;
+    if (rem > rest || (rem == rest && (quot & 1) != 0)) ++quot;
+    if ((quot >> 64) != 0) return false;
+    n = static_cast<u64>(quot);
+    return true;
+}
+
+// floor(log10(2^x)) for |x| <= 1200 (checked against the exact floor).
+int floorLog10Pow2(int x) { return static_cast<int>((static_cast<long long>(x) * 1292913986LL) >> 32); }
+
+// Lays out an F field of w characters at dst from the digits of
+// round(|v| x 10^d): the integer part's, then d decimals, len >= d + 1 in all.
+void layoutF(char* dst, int w, int d, bool neg, const char* digits, int len) {
+    const int intDigits = len - d;
+    // A value below 1 gets its "0." only when the field has room for it,
+    // except in Fw.0 where the zero is the only digit.
+    const bool zeroInt = intDigits == 1 && digits[0] == '0';
+    int ip = zeroInt ? 0 : intDigits;
+    int used = (neg ? 1 : 0) + ip + 1 + d;
+    if (zeroInt && (d == 0 || used < w)) {
+        ip = 1;
+        ++used;
+    }
+    if (used > w) {
+        std::fill_n(dst, w, '*');
+        return;
+    }
+    char* p = std::fill_n(dst, w - used, ' ');
+    if (neg) *p++ = '-';
+    p = std::copy_n(digits + (intDigits - ip), ip, p);
+    *p++ = '.';
+    std::copy_n(digits + intDigits, d, p);
+}
+
+// Lays out an E field of w characters at dst from d significant digits, the
+// value being 0.digits x 10^exp10; the caller has checked that sign, point,
+// digits and exponent fit.
+void layoutE(char* dst, int w, int d, bool neg, const char* digits, int exp10) {
+    // Two exponent digits after "E"; three digits take the place of the "E".
+    const int ae = std::abs(exp10);
+    if (ae > 999) {
+        std::fill_n(dst, w, '*');
+        return;
+    }
+    int used = (neg ? 1 : 0) + 1 + d + 4;
+    const bool lead = used < w;  // "0" in front when there is room
+    if (lead) ++used;
+    char* p = std::fill_n(dst, w - used, ' ');
+    if (neg) *p++ = '-';
+    if (lead) *p++ = '0';
+    *p++ = '.';
+    p = std::copy_n(digits, d, p);
+    if (ae <= 99) {
+        *p++ = 'E';
+        *p++ = exp10 < 0 ? '-' : '+';
+    } else {
+        *p++ = exp10 < 0 ? '-' : '+';
+        *p++ = static_cast<char>('0' + ae / 100);
+    }
+    *p++ = static_cast<char>('0' + ae / 10 % 10);
+    *p = static_cast<char>('0' + ae % 10);
+}
+
+// The decimal digits of n, at least `least` of them, ending at end; returns
+// where they start.
+char* digitsOf(u64 n, int least, char* end) {
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (end - p < least) *--p = '0';
+    return p;
+}
+
+// Room for the digits of a field of the fast path: at most 20 of them, and
+// the field itself.
+constexpr int kFastRoom = kMaxFastWidth + 24;
 
 void appendF(std::string& out, int w, int d, double v) {
     if (w <= 0) return;
     if (d < 0 || !std::isfinite(v)) return appendStars(out, w);
     const bool neg = std::signbit(v);
+    const double a = std::fabs(v);
 
-    // |v| rounded to d decimals: integer digits, then '.' and d digits when
-    // d > 0. A text longer than w + 1 can never fit the field, even with its
-    // leading "0" dropped, so a buffer of w + 1 characters is enough.
+    u64 n = 0;
+    if (w <= kMaxFastWidth && d <= kMaxFastDigits && (a == 0 || roundScaled(a, d, n))) {
+        char buf[kFastRoom];
+        char* const end = buf + kFastRoom;
+        const char* digits = digitsOf(n, d + 1, end);
+        layoutF(buf, w, d, neg, digits, static_cast<int>(end - digits));
+        out.append(buf, static_cast<std::size_t>(w));
+        return;
+    }
+
+    // A text longer than w + 1 can never fit the field, even with its
+    // leading "0" dropped, so w + 1 characters of room are enough.
     const auto room = static_cast<std::size_t>(w) + 1;
     Scratch scratch(room);
     char* const buf = scratch.data();
-    const auto r = std::to_chars(buf, buf + room, std::fabs(v), std::chars_format::fixed, d);
+    const auto r = std::to_chars(buf, buf + room, a, std::chars_format::fixed, d);
     if (r.ec != std::errc()) return appendStars(out, w);
-    const auto intDigits = static_cast<int>(d > 0 ? r.ptr - buf - 1 - d : r.ptr - buf);
-
-    // A value below 1 gets its "0." only when the field has room for it,
-    // except in Fw.0 where the zero is the only digit.
-    const bool zeroInt = intDigits == 1 && buf[0] == '0';
-    int ip = zeroInt ? 0 : intDigits;
-    int len = (neg ? 1 : 0) + ip + 1 + d;
-    if (zeroInt && (d == 0 || len < w)) {
-        ip = 1;
-        ++len;
+    auto len = static_cast<int>(r.ptr - buf);
+    if (d > 0) {  // drop the '.'
+        std::memmove(buf + len - d - 1, buf + len - d, static_cast<std::size_t>(d));
+        --len;
     }
-    if (len > w) return appendStars(out, w);
-    out.append(static_cast<std::size_t>(w - len), ' ');
-    if (neg) out += '-';
-    out.append(buf + (intDigits - ip), static_cast<std::size_t>(ip));
-    out += '.';
-    out.append(buf + intDigits + 1, d > 0 ? static_cast<std::size_t>(d) : 0);
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(w));
+    layoutF(out.data() + at, w, d, neg, buf, len);
 }
 
 void appendE(std::string& out, int w, int d, double v) {
     if (w <= 0) return;
-    if (d < 1 || !std::isfinite(v)) return appendStars(out, w);
+    // Sign, ".", d digits and four characters of exponent.
+    if (d < 1 || !std::isfinite(v) || (std::signbit(v) ? 1 : 0) + 1 + d + 4 > w) return appendStars(out, w);
     const bool neg = std::signbit(v);
-    // Sign, ".", d digits and four characters of exponent; "0" in front when
-    // there is room.
-    int len = (neg ? 1 : 0) + 1 + d + 4;
-    if (len > w) return appendStars(out, w);
+    const double a = std::fabs(v);
+
+    if (w <= kMaxFastWidth && d <= kMaxFastDigits) {
+        // 10^k <= |v| < 10^(k + 1), k from the binary exponent, perhaps one
+        // low; a rounding that reaches 10^d also means one more power of ten.
+        int k = -1;  // zero shows as 0.000E+00
+        u64 n = 0;
+        bool ok = true;
+        if (a != 0) {
+            u64 m;
+            int e;
+            binary(a, m, e);
+            k = floorLog10Pow2(e + std::bit_width(m) - 1);
+            const u64 top = kPow10[static_cast<std::size_t>(d)];
+            ok = roundScaled(a, d - 1 - k, n);
+            if (ok && n >= top) ok = roundScaled(a, d - 1 - ++k, n);
+            if (ok && n >= top) {  // the rounding itself carried: n is 10^d
+                n /= 10;
+                ++k;
+            }
+            ok = ok && n >= top / 10 && n < top;
+        }
+        if (ok) {
+            char buf[kFastRoom];
+            char* const end = buf + kFastRoom;
+            const char* digits = digitsOf(n, d, end);
+            layoutE(buf, w, d, neg, digits, k + 1);
+            out.append(buf, static_cast<std::size_t>(w));
+            return;
+        }
+    }
 
     // |v| as d.ddd...e+xx with d significant digits; the field shows them
     // as 0.dddd times a power of ten one higher.
-    const double a = std::fabs(v);
     const auto room = static_cast<std::size_t>(d) + 8;
     Scratch scratch(room);
     char* const buf = scratch.data();
@@ -104,38 +288,16 @@ void appendE(std::string& out, int w, int d, double v) {
     if (a != 0) {
         const auto r = std::to_chars(buf, buf + room, a, std::chars_format::scientific, d - 1);
         const char* e = buf + (d > 1 ? d + 1 : 1);  // the 'e'
-        const bool expNeg = e[1] == '-';
         int ae = 0;
         std::from_chars(e + 2, r.ptr, ae);
-        exp10 = (expNeg ? -ae : ae) + 1;
+        exp10 = (e[1] == '-' ? -ae : ae) + 1;
         if (d > 1) std::memmove(buf + 1, buf + 2, static_cast<std::size_t>(d - 1));  // drop the '.'
     } else {
         std::memset(buf, '0', static_cast<std::size_t>(d));
     }
-
-    // Two exponent digits after "E"; three digits take the place of the "E".
-    const int ae = std::abs(exp10);
-    if (ae > 999) return appendStars(out, w);
-    const bool lead = len < w;
-    if (lead) ++len;
-    out.append(static_cast<std::size_t>(w - len), ' ');
-    if (neg) out += '-';
-    if (lead) out += '0';
-    out += '.';
-    out.append(buf, static_cast<std::size_t>(d));
-    char ex[4];
-    if (ae <= 99) {
-        ex[0] = 'E';
-        ex[1] = exp10 < 0 ? '-' : '+';
-        ex[2] = static_cast<char>('0' + ae / 10);
-        ex[3] = static_cast<char>('0' + ae % 10);
-    } else {
-        ex[0] = exp10 < 0 ? '-' : '+';
-        ex[1] = static_cast<char>('0' + ae / 100);
-        ex[2] = static_cast<char>('0' + ae / 10 % 10);
-        ex[3] = static_cast<char>('0' + ae % 10);
-    }
-    out.append(ex, sizeof ex);
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(w));
+    layoutE(out.data() + at, w, d, neg, buf, exp10);
 }
 
 void appendA(std::string& out, std::string_view s, int w) {

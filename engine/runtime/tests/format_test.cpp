@@ -339,7 +339,7 @@ TEST(EditFE, MatchTheExactReferenceOnRandomValues) {
         const ExactDecimal x = exactDecimal(std::fabs(v));
         // F: a random field, or one just wide enough with the half of the
         // value's last decimal as the rounding position.
-        int w = pick(1, 45), d = pick(0, std::min(w, 16));
+        int w = pick(1, 70), d = pick(0, std::min(w, 22));
         if (rng() % 2 && !x.digits.empty()) {
             d = std::max(0, static_cast<int>(x.digits.size()) - x.point - 1);
             w = std::max(x.point, 1) + d + pick(1, 3);
@@ -351,8 +351,8 @@ TEST(EditFE, MatchTheExactReferenceOnRandomValues) {
             ++checked;
         }
         // E: likewise, with the last significant digit as the rounding position.
-        w = pick(1, 30);
-        d = pick(1, std::min(w, 18));
+        w = pick(1, 70);
+        d = pick(1, std::min(w, 24));
         if (rng() % 2 && x.digits.size() >= 2) {
             d = static_cast<int>(x.digits.size()) - 1;
             w = d + pick(5, 8);
@@ -374,9 +374,10 @@ TEST(EditFE, WideFieldsMatchTheExactReference) {
         double v;
     };
     const std::vector<Case> f = {{500, 2, max}, {310, 0, max}, {309, 0, max}, {420, 400, 0.1},
-                                 {1200, 1100, 5e-324}, {402, 399, -0.7}};
+                                 {1200, 1100, 5e-324}, {402, 399, -0.7}, {100, 90, -0.0}};
     for (const auto& c : f) EXPECT_EQ(editF(c.w, c.d, c.v), referenceF(c.w, c.d, c.v)) << "F" << c.w << "." << c.d;
-    const std::vector<Case> e = {{800, 780, 0.1}, {800, 766, 5e-324}, {780, 770, -max}, {406, 401, 1.0 / 3}};
+    const std::vector<Case> e = {{800, 780, 0.1},  {800, 766, 5e-324}, {780, 770, -max},
+                                 {406, 401, 1.0 / 3}, {100, 90, 0.0}, {100, 95, -0.0}};
     for (const auto& c : e) EXPECT_EQ(editE(c.w, c.d, c.v), referenceE(c.w, c.d, c.v)) << "E" << c.w << "." << c.d;
 }
 

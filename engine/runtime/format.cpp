@@ -342,6 +342,10 @@ std::string editA(std::string_view s, int w) {
 
 // ---------------------------------------------------------------- Line
 
+// Room for a report line of the usual width, so that a record grows its
+// buffer once rather than field by field.
+Line::Line() { text_.reserve(128); }
+
 void Line::blanks() {
     text_.append(static_cast<std::size_t>(pending_), ' ');
     pending_ = 0;

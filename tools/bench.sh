@@ -36,10 +36,11 @@ for ((i = 0; i < runs; i++)); do
   end=$(date +%s%N)
   times+=($(( (end - start) / 1000 )))
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
 bytes=$(cat "$work/job.axo" "$work/job.axp" "$work/job.axr" "$work/TZDATA.DAT" | wc -c)
-awk -v b="$bytes" -v n="$runs" -v us="$median" \
-  'BEGIN { printf "largest project: %d bytes written, median wall time of %d runs %.1f ms\n", b, n, us / 1000 }'
+# On a shared machine the fastest run shows best what the engine itself takes.
+printf '%s\n' "${times[@]}" | sort -n | awk -v b="$bytes" '{ t[NR] = $1 } END {
+  printf "largest project: %d bytes written; wall time of %d runs: median %.1f ms, fastest %.1f ms\n",
+    b, NR, t[int((NR + 1) / 2)] / 1000, t[1] / 1000 }'
 
 if command -v valgrind >/dev/null; then
   valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$run" "$lib" "$work" \

@@ -5,7 +5,11 @@ set -euo pipefail
 pkgs=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools libgl-dev
       clang libclang-rt-14-dev xvfb
       fonts-liberation2 fonts-dejavu-core
-      poppler-utils)  # pdftoppm: pictures of printed PDF pages
+      poppler-utils   # pdftoppm: pictures of printed PDF pages
+      qt6-qpa-plugins # the X11 platform of the program on a real display
+      # The journey on a real X server: window manager, input events,
+      # clipboard and screenshots.
+      openbox xdotool xclip x11-utils imagemagick)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

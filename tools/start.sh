@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds, and starts the program on the user's
+# display (arguments go to the program, e.g. a project file).
+#   tools/start.sh --sample   runs the engine on the sample project and prints the report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-if [ -x build/bin/axilo2012 ]; then
-  exec build/bin/axilo2012 "$@"
+
+if [ "${1:-}" = --sample ]; then
+  work=$(mktemp -d)
+  cp engine/tests/fixtures/sample/sample.axd "$work/"
+  printf '2012.7.5\n0\n%s\n%s\n%s\n%s\n' "$work/sample.axd" "$work/sample.axo" \
+    "$work/sample.axp" "$work/sample.axr" > "$work/names.dat"
+  build/bin/axilo-run "$PWD/build/bin/libAxilo2012_DLL.so" "$work" || true
+  echo "Report: $work/sample.axo"
+  cat "$work/sample.axo"
+  exit 0
 fi
-# Until the desktop program exists: run the engine on the sample project.
-work=$(mktemp -d)
-cp engine/tests/fixtures/sample/sample.axd "$work/"
-printf '2012.7.5\n0\n%s\n%s\n%s\n%s\n' "$work/sample.axd" "$work/sample.axo" \
-  "$work/sample.axp" "$work/sample.axr" > "$work/names.dat"
-build/bin/axilo-run "$PWD/build/bin/libAxilo2012_DLL.so" "$work" || true
-echo "Report: $work/sample.axo"
-cat "$work/sample.axo"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<MSG
+There is no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+The program is built: build/bin/axilo2012. To run it on a virtual display:
+    xvfb-run -a -s '-screen 0 1280x1024x24' build/bin/axilo2012 [project.axd]
+(and look at it with a VNC viewer or screenshots), or run the engine alone on the
+sample project:
+    bash tools/start.sh --sample
+MSG
+  exit 1
+fi
+exec build/bin/axilo2012 "$@"

@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "MessageBoxes.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QFileDialog>
@@ -10,9 +12,9 @@ namespace axilo {
 
 TMainDialogs::TAnswer TMainDialogs::AskSaveChanges(QWidget* Parent)
 {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QObject::tr("Do you want to save any changes?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent);
+    TCopyableMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                            QObject::tr("Do you want to save any changes?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent);
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -2,8 +2,11 @@
 
 #include "InfoBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QKeyEvent>
 
 #include <cstdio>
 #include <utility>
@@ -19,8 +22,9 @@ void DefaultInformation(QWidget* parent, const std::string& message)
         std::fprintf(stderr, "%s\n", InfoBoxText(message).c_str());
         return;
     }
-    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(),
-                             QString::fromStdString(InfoBoxText(message)), QMessageBox::Ok);
+    TCopyableMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                            QString::fromStdString(InfoBoxText(message)), QMessageBox::Ok, parent);
+    box.exec();
 }
 
 InformationHook& Hook()
@@ -47,6 +51,26 @@ InformationHook SetInformationHook(InformationHook hook)
     if (!hook)
         hook = DefaultInformation;
     return std::exchange(Hook(), std::move(hook));
+}
+
+QString TCopyableMessageBox::CopyText() const
+{
+    const QString rule = QStringLiteral("---------------------------\n");
+    QStringList names;
+    for (QAbstractButton* button : buttons())
+        names << button->text().remove(QLatin1Char('&'));
+    return rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule +
+           names.join(QLatin1String("   ")) + QLatin1Char('\n') + rule;
+}
+
+void TCopyableMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(CopyText());
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
 }
 
 void ShowInformation(QWidget* parent, std::string_view message)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <QMessageBox>
+
 class QWidget;
 
 namespace axilo {
@@ -18,5 +20,18 @@ using InformationHook = std::function<void(QWidget* parent, const std::string& m
 InformationHook SetInformationHook(InformationHook hook);
 
 void ShowInformation(QWidget* parent, std::string_view message);
+
+// A message box in which Ctrl+C puts its title, text and buttons on the
+// clipboard, as message boxes of other desktops do, so that a message can
+// be passed on whole.
+class TCopyableMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    QString CopyText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 }  // namespace axilo

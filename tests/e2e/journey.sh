@@ -11,8 +11,8 @@
 # the last screenshot (e2e-failed.png).
 set -uo pipefail
 
-program=$1
-fixtures=$2
+program=$(realpath "$1")
+fixtures=$(realpath "$2")
 outdir=$3
 mkdir -p "$outdir"
 rm -f "$outdir"/e2e-*.png
@@ -46,18 +46,18 @@ fail() {
 # Waits up to $2 seconds (default 20) for a window whose title matches the
 # regular expression $1 and prints its id.
 wait_window() {
-  local pattern=$1 limit=${2:-20} id
-  for ((i = 0; i < limit * 10; i++)); do
+  local pattern=$1 end=$((SECONDS + ${2:-20})) id
+  while ((SECONDS < end)); do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
+    sleep 0.2
   done
   return 1
 }
 
 wait_gone() {
-  local id=$1 limit=${2:-20}
-  for ((i = 0; i < limit * 10; i++)); do
+  local id=$1 end=$((SECONDS + ${2:-20}))
+  while ((SECONDS < end)); do
     xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
     xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
     sleep 0.1
@@ -72,7 +72,8 @@ keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
 # The text of the message box $1, through the clipboard.
 box_text() {
   focus "$1"
-  printf '' | xclip -selection clipboard -i 2>/dev/null
+  # xclip stays behind as the clipboard's owner: keep it off this output.
+  printf '' | xclip -selection clipboard -i >/dev/null 2>&1
   keys ctrl+c
   timeout 5 xclip -selection clipboard -o 2>/dev/null
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -410,6 +411,27 @@ TEST(DataEditMessageBox, DefaultShowsAnInformationBoxWithLineBreaks)
     EXPECT_EQ(shown, "Entry could not be evaluated:\ninvalid expression");
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_EQ(icon, QMessageBox::Information);
+}
+
+TEST(DataEditMessageBox, CtrlCCopiesTheWholeMessage)
+{
+    axilo::SetInformationHook({});
+    QGuiApplication::clipboard()->clear();
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        box->activateWindow();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        box->accept();
+    };
+    QTimer::singleShot(0, answer);
+    axilo::ShowInformation(nullptr, "Computations are completed.\rPlease, check output file");
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("Computations are completed.\nPlease, check output file\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\nOK\n")) << copied.toStdString();
 }
 
 // Leaves a picture of a dialog's entries in the build folder.

@@ -4,6 +4,8 @@
 // The windows (app/ui) only show these rules.
 #pragma once
 
+#include "ProgramData.h"
+
 #include <QString>
 
 #include <span>
@@ -14,11 +16,11 @@ namespace axilo {
 // The saved scalars of a project, as the windows read and store them. Two
 // snapshots that differ mean the project changed and must be saved.
 struct TProjectValues {
-    int Units = 1;
+    int Units = kEnglish;
     QString Title;
     long double OutputIncrement = 1.0L;
-    int DesignControl = 2;
-    int LoadingType = 1;
+    int DesignControl = ::axilo::DesignControl::ShaftLength;
+    int LoadingType = ::axilo::LoadingType::Compression;
     long double UpliftReductionFactor = 1.0L;
     long double MinDiameter = 0;
     long double MaxDiameter = 0;
@@ -33,10 +35,16 @@ struct TProjectValues {
     long double FSBase = 3.0L;
     long double DesignLoad = 0;
     int SandTipOption = 1;
-    int DesignMethod = 2;
+    int DesignMethod = ::axilo::DesignMethod::ASD;
 
     bool operator==(const TProjectValues&) const = default;
 };
+
+// The saved scalars of Project.
+TProjectValues ProjectValues(const TProgramData& Project);
+// Stores what the windows edit (every value but the unit system and the
+// design method) and marks the project modified.
+void StoreProjectValues(TProgramData& Project, const TProjectValues& Values);
 
 namespace DataEntry {
 

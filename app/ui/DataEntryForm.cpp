@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 
 namespace axilo {
 
@@ -203,18 +204,40 @@ void TDataEntryForm::BringBack(TDataEdit* Edit)
 
 QMdiSubWindow* TDataEntryForm::AddTo(QMdiArea* Area)
 {
-    // The size follows the contents and cannot be dragged.
-    if (layout())
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QMdiSubWindow* sub = Area->addSubWindow(this);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    Area->setActiveSubWindow(sub);
+    return sub;
+}
+
+bool TDataEntryForm::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            // In its frame: a fixed border with a system menu and a minimise
+            // box; the size follows the contents and cannot be dragged.
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            if (layout()) {
+                layout()->setSizeConstraint(QLayout::SetFixedSize);
+                layout()->activate();
+            }
+        }
+    }
+    return QWidget::event(Event);
+}
+
+void TDataEntryForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub_ || !sub || !sub->mdiArea())
+        return;
+    sub_ = sub;
+    TActivationWatch::Of(sub_->mdiArea());
+    // Made on first use: its values are there before it becomes active.
     FormActivate();
-    sub_ = Area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint);
-    sub_->setAttribute(Qt::WA_DeleteOnClose);
-    TActivationWatch::Of(Area);
-    sub_->show();
-    Area->setActiveSubWindow(sub_);
-    return sub_;
 }
 
 void TDataEntryForm::closeEvent(QCloseEvent* Event)

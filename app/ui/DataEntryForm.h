@@ -6,6 +6,7 @@
 // app/core/DataEntry.h; each window adds its own controls.
 #pragma once
 
+#include "ChildWindow.h"
 #include "DataEntry.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ struct TDataEntryContext {
     std::function<void(const QString&)> SetEditorPath;
 };
 
-class TDataEntryForm : public QWidget {
+class TDataEntryForm : public QWidget, public TChildWindow {
     Q_OBJECT
 
 public:
@@ -51,13 +52,15 @@ public:
     // message shown, the window brought back, nothing stored); otherwise
     // every value is stored and the project marked modified if one changed.
     bool FormDeactivate();
+    bool CommitEdits() override { return FormDeactivate(); }
     // The project's unit system was switched: windows that show values in
     // project units show them again.
     void UnitsSwitched();
 
-    // Places the window into Area as a child with a fixed border and a
-    // minimise box, shown and active; it is freed when it closes.
+    // Places the window into Area, shown and active; it is freed when it
+    // closes. (The main window places its children itself.)
     QMdiSubWindow* AddTo(QMdiArea* Area);
+    // The document-area frame, once the window has been shown in one.
     QMdiSubWindow* SubWindow() const { return sub_; }
 
     // The numeric field of a project value, or nullptr when not in this
@@ -83,6 +86,8 @@ protected:
     const TDataEntryContext& Context() const { return context_; }
 
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     struct TFieldSlot {

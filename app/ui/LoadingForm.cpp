@@ -55,12 +55,12 @@ void TLoadingForm::LoadingTypeChosen()
 bool TLoadingForm::ShowsValue(DataEntry::EField Field, const TProjectValues& Values) const
 {
     // Under compression the factor keeps what it showed.
-    return Field != DataEntry::EField::UpliftReductionFactor || Values.LoadingType != 1;
+    return Field != DataEntry::EField::UpliftReductionFactor || Values.LoadingType != LoadingType::Compression;
 }
 
 void TLoadingForm::LoadControls(const TProjectValues& Values)
 {
-    (Values.LoadingType == 1 ? compression_ : uplift_)->setChecked(true);
+    (Values.LoadingType == LoadingType::Compression ? compression_ : uplift_)->setChecked(true);
 }
 
 void TLoadingForm::StoreControls(TProjectValues& Values)

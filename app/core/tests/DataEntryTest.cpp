@@ -1,6 +1,8 @@
 // Rules of the data-entry windows without any window.
 #include "DataEntry.h"
 
+#include "SoilTables.h"
+
 #include "DataEdit.h"
 #include "Misc.h"
 
@@ -208,6 +210,38 @@ TEST(DataEntryStore, UntouchedFieldKeepsTheProjectValueToTheLastBit)
     ASSERT_NE(reread, kN);
     EXPECT_EQ(DataEntry::StoredValue(shown, shown, kN, reread), kN);
     EXPECT_EQ(DataEntry::StoredValue(shown, "1.2", kN, 1.2L), 1.2L);
+}
+
+TEST(DataEntryProject, EveryEditedValueReachesTheProjectAndMarksItModified)
+{
+    TSoilTables tables;
+    TProgramData project(tables);
+    ASSERT_FALSE(project.IsModified());
+    // Distinct values, so that a value stored into the wrong field shows.
+    TProjectValues v;
+    v.Units = project.Units();
+    v.DesignMethod = project.DesignMethod();
+    v.Title = "Pier 7";
+    v.OutputIncrement = 2;
+    v.DesignControl = DesignControl::DesignLoad;
+    v.LoadingType = LoadingType::Uplift;
+    v.UpliftReductionFactor = 0.8L;
+    v.MinDiameter = 3;
+    v.MaxDiameter = 8;
+    v.BellRatio = 2.5L;
+    v.BellAngle = 45;
+    v.TopExclusion = 5;
+    v.BottomExclusion = 4;
+    v.ElasticModulus = 4E6L;
+    v.WaterTableDepth = 12;
+    v.ShaftLength = 0;
+    v.FSSide = 2.25L;
+    v.FSBase = 3.5L;
+    v.DesignLoad = 150;
+    v.SandTipOption = 0;
+    StoreProjectValues(project, v);
+    EXPECT_EQ(ProjectValues(project), v);
+    EXPECT_TRUE(project.IsModified());
 }
 
 }  // namespace

@@ -76,6 +76,19 @@ protected:
         return w;
     }
 
+    // What a message box does to the activation: it takes it from the
+    // document area's window while it shows, and gives it back.
+    void StealActivation()
+    {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.close();
+        area_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(area_.get()));
+    }
+
     // Makes another window active, as a click on it does.
     void ActivateOther(TDataEntryForm* Other) { area_->setActiveSubWindow(Other->SubWindow()); }
 
@@ -119,17 +132,47 @@ TEST_F(DataEntryWindows, OutOfLimitEntryIsRefusedOnceAndNothingIsStored)
     auto* shaft = Open<TfrmShaftpeneta>();
     TDataEdit* min = shaft->Field(EField::MinDiameter);
     Type(min, "40");
-    // A message box takes the activation from the document area while it
-    // shows; that must not start the refusal again (or reload the window).
-    onMessage_ = [&] { ActivateOther(water); };
+    // The message box takes the activation while it shows; that must not
+    // start the refusal again, nor reload the window over the entry.
+    onMessage_ = [&] { StealActivation(); };
     ActivateOther(water);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], "Entry must be less than or equal to 30");
     EXPECT_EQ(area_->activeSubWindow(), shaft->SubWindow());
     EXPECT_EQ(QApplication::focusWidget(), min);
+    EXPECT_EQ(min->text(), "30");  // the field shows its limit
     EXPECT_EQ(project_.MinDiameter, 3);
     EXPECT_EQ(stores_, 0);
     EXPECT_FALSE(modified_);
+}
+
+TEST_F(DataEntryWindows, WindowLeftWithAnInvalidEntryComesBackOnce)
+{
+    // The other window takes the activation without the field checking its
+    // entry on the way (as when the focus follows a window activation): the
+    // deactivation step refuses, brings its window back, and neither that
+    // nor the message box starts another round.
+    project_.MinDiameter = 3;
+    project_.WaterTableDepth = 12;
+    auto* water = Open<TfrmWaterDepth>();
+    auto* shaft = Open<TfrmShaftpeneta>();
+    TDataEdit* min = shaft->Field(EField::MinDiameter);
+    Type(min, "40");
+    onMessage_ = [&] { StealActivation(); };
+    water->Field(EField::WaterTableDepth)->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "Entry must be less than or equal to 30");
+    EXPECT_EQ(area_->activeSubWindow(), shaft->SubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), min);
+    EXPECT_EQ(min->text(), "30");
+    EXPECT_EQ(project_.MinDiameter, 3);
+    EXPECT_EQ(stores_, 0);
+
+    // The window left the second time stores the limit it showed.
+    water->Field(EField::WaterTableDepth)->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(area_->activeSubWindow(), water->SubWindow());
+    EXPECT_EQ(project_.MinDiameter, 30);
 }
 
 TEST_F(DataEntryWindows, ClickIntoAnotherWindowWithAnOutOfLimitEntry)

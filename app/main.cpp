@@ -10,10 +10,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tarvix"));
-    QApplication::setApplicationName(QStringLiteral("AXILO"));
+    // The program's title, which message boxes show. It is not set as the
+    // display name: that would be appended to the main window's caption.
+    QApplication::setApplicationName(QLatin1String(axilo::kApplicationTitle));
     QApplication::setApplicationVersion(QLatin1String(axilo::kVersionText));
-    QApplication::setApplicationDisplayName(QLatin1String(axilo::kApplicationTitle));
     QApplication::setWindowIcon(axilo::ProgramIcon());
 
     axilo::MainWindow main;

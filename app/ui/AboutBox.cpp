@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -132,6 +133,8 @@ void TAboutBox::showEvent(QShowEvent* event)
 {
     FormActivate(QDate::currentDate());
     QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 }  // namespace axilo

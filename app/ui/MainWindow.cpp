@@ -11,10 +11,10 @@
 #include "TableForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -66,6 +66,7 @@ MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
     about_ = new TAboutBox(settings_->WebAddress(), settings_->HelpDeskAddress(),
                            [this](const QUrl& url) { return shell_->OpenUrl(url); }, this);
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
     resize(1000, 720);
     Wire();
     UpdateCaption();
@@ -390,8 +391,15 @@ bool MainWindow::CloseAllChildren()
 
 QMdiSubWindow* MainWindow::AddChildWindow(QWidget* Window)
 {
+    // A window laid out by hand keeps its size; the frame goes around it.
+    const bool sized = Window->testAttribute(Qt::WA_Resized);
+    const QSize inner = Window->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(Window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (sized && sub != Window) {
+        const QMargins m = sub->contentsMargins();
+        sub->resize(inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom());
+    }
     return sub;
 }
 
@@ -592,20 +600,23 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+bool MainWindow::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event)
-{
-    const QString file = DroppedFile(event->mimeData());
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(Watched, Event);
+    auto* target = qobject_cast<QWidget*>(Watched);
+    if (!target || target->window() != this)
+        return QMainWindow::eventFilter(Watched, Event);
+    auto* drop = static_cast<QDropEvent*>(Event);
+    const QString file = DroppedFile(drop->mimeData());
     if (file.isEmpty())
-        return;
+        return QMainWindow::eventFilter(Watched, Event);
+    drop->acceptProposedAction();
     // Handled whether or not the user lets the project go.
-    event->acceptProposedAction();
-    HandleDroppedFile(file);
+    if (type == QEvent::Drop)
+        HandleDroppedFile(file);
+    return true;
 }
 
 }  // namespace axilo

@@ -154,8 +154,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    // Files dropped anywhere on the window or its children (application-
+    // wide, as an edit box would otherwise take the file's name as text).
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Wire();

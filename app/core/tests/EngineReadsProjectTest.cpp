@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,19 @@ TEST(EngineReadsProjectTest, EverySoilTypeInEnglishAndSIRunsWithoutErrors)
             EXPECT_EQ(RunEngine(folder, base), 0) << axilo::test::ReadText(dir.filePath(QString::fromStdString(base + ".axr")));
             const std::string report = axilo::test::ReadText(dir.filePath(QString::fromStdString(base + ".axo")));
             EXPECT_NE(report.find(data.Title().toStdString()), std::string::npos);
-            // The plot data names both diameters.
-            EXPECT_GT(axilo::test::ReadText(dir.filePath(QString::fromStdString(base + ".axp"))).size(), 100u);
+            // Plot header: 2 diameters (3 and 3.5 ft, INT(0.5 / 0.5) + 1), 30
+            // one-foot rows of the 30 ft shaft + 2, and the curve mode: one
+            // curve (0) for a rock or geomaterial tip, as the save set the
+            // project's flag, else three (3).
+            const std::string plot = axilo::test::ReadText(dir.filePath(QString::fromStdString(base + ".axp")));
+            std::istringstream header(plot);
+            int diameters = 0, points = 0, mode = -1;
+            header >> diameters >> points >> mode;
+            EXPECT_EQ(diameters, 2);
+            EXPECT_EQ(points, 32);
+            const bool rockTip = SoilType::IsRockOrGeomaterial(layer.Soil);
+            EXPECT_EQ(mode, rockTip ? 0 : 3);
+            EXPECT_EQ(data.SettlementFlag(), rockTip ? 0 : 1);
         }
     }
 }

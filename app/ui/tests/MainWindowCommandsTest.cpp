@@ -20,9 +20,7 @@ using TAnswer = TMainDialogs::TAnswer;
 TEST_F(MainWindowTest, EveryWayToACommandCommitsTheActiveChildFirst)
 {
     MainWindow& w = Open();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ShowActive(w);
     TFakeChild* child = AddFake("Water Table");
 
     // Shortcut, tool bar, menu item, and a menu opening.
@@ -46,9 +44,7 @@ TEST_F(MainWindowTest, EveryWayToACommandCommitsTheActiveChildFirst)
 TEST_F(MainWindowTest, ARefusedEntryStopsTheCommand)
 {
     MainWindow& w = Open();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ShowActive(w);
     TFakeChild* child = AddFake("Drilled-Shaft Properties");
     child->refuseCommit = true;
     w.SetModified(true);
@@ -213,10 +209,13 @@ TEST_F(MainWindowTest, SoilLayerDataOpensTheTableEditorInTheDocumentArea)
     EXPECT_EQ(form->Table(), &w.Tables().D());
     EXPECT_TRUE(subs[0]->isVisible());
 
-    // The Window menu lists it; New closes it.
+    // The Window menu lists it; New closes it. Committing a table window
+    // marks its table changed, so New asks first.
     emit w.Actions().WindowMenu->aboutToShow();
     EXPECT_TRUE(w.Actions().Windows[0]->isVisible());
+    dialogs->answers.push_back(TAnswer::No);
     w.Actions().New->trigger();
+    EXPECT_EQ(dialogs->questions, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty());
 }

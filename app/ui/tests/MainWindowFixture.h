@@ -8,12 +8,14 @@
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -168,6 +170,14 @@ protected:
         QFile::remove(path);
         EXPECT_TRUE(QFile::copy(AXILO_ENGINE_FIXTURES "/sample/sample.axd", path));
         return path;
+    }
+
+    // Shows W as the active window, so that its shortcuts work.
+    static void ShowActive(MainWindow& W)
+    {
+        W.show();
+        QApplication::setActiveWindow(&W);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
     }
 
     // Puts a fake child window into the document area.

@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "ProgramWindows.h"
+#include "SideView.h"
+#include "ToolIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,12 +17,12 @@ namespace {
 
 TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
 {
+    // As the program sets it, so that the child windows show it.
+    QApplication::setWindowIcon(ProgramIcon());
     MainWindow& w = Open(CopySample("sample.axd"));
     RegisterProgramWindows(w);
-    w.resize(1100, 760);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(1380, 800);
+    ShowActive(w);
 
     w.Actions().SoilLayers->trigger();
     w.ShowChild(TChildKind::ElevationView);
@@ -34,6 +36,11 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
     QTest::qWait(50);
 
     EXPECT_EQ(w.windowTitle(), "AXILO 2012.7.5 - Sample");
+    // The elevation view opens at its own size, inside a frame.
+    auto* view = qobject_cast<TDlgSideView*>(w.Child(TChildKind::ElevationView));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), QSize(648, 460));
+    EXPECT_TRUE(view->ViewWindow().has_value());
     const QPixmap picture = w.grab();
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(AXILO_PICTURES "/main_window.png"));

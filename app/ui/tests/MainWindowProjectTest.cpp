@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -89,9 +90,17 @@ TEST_F(MainWindowTest, OpeningElevenProjectsKeepsTheTenMostRecentAcrossARestart)
     EXPECT_EQ(again.RecentFiles().Entries().mid(0, 5),
               QStringList({dir.filePath("p8.axd"), dir.filePath("p11.axd"), dir.filePath("p10.axd"),
                            dir.filePath("p9.axd"), dir.filePath("p7.axd")}));
-    QSettings stored(IniFile(), QSettings::IniFormat);
-    EXPECT_EQ(stored.value("2012.7.5/File1").toString(), dir.filePath("p8.axd"));
-    EXPECT_EQ(stored.value("2012.7.5/File4").toString(), dir.filePath("p9.axd"));
+    {
+        QSettings stored(IniFile(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value("2012.7.5/File1").toString(), dir.filePath("p8.axd"));
+        EXPECT_EQ(stored.value("2012.7.5/File4").toString(), dir.filePath("p9.axd"));
+    }
+
+    // The first entry again: neither the list nor the settings change.
+    ASSERT_TRUE(QFile::remove(IniFile()));
+    again.Actions().Recent[0]->trigger();
+    EXPECT_EQ(again.RecentFiles().Entry(0), dir.filePath("p8.axd"));
+    EXPECT_FALSE(QFile::exists(IniFile()));
 }
 
 TEST_F(MainWindowTest, OpenFollowsTheChosenLayoutAndFolder)
@@ -220,7 +229,12 @@ TEST_F(MainWindowTest, ADroppedProjectOpensWithItsLrfdColumns)
     }
     MainWindow& w = Open();
     w.show();
-    Drop(w, {QUrl::fromLocalFile(project), QUrl::fromLocalFile(CopySample("second.axd"))});
+    // Dropped on an edit box of a child window: a file, not text to type.
+    TFakeChild* child = AddFake("Project Title");
+    auto* edit = new QLineEdit(child);
+    edit->show();
+    Drop(*edit, {QUrl::fromLocalFile(project), QUrl::fromLocalFile(CopySample("second.axd"))});
+    EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(w.Project().FileName(), project);  // the first of the files
     EXPECT_EQ(w.windowTitle(), "AXILO 2012.7.5 - Lrfd");
     EXPECT_EQ(w.Project().DesignMethod(), DesignMethod::LRFD);

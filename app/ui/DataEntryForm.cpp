@@ -86,6 +86,7 @@ int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Gri
     edit->SetUnitsString(ToQString(Spec.UnitsString));
     edit->SetMaxVal(Spec.MaxVal);
     edit->SetEditLabel(label);
+    edit->installEventFilter(this);
     if (!Spec.Hint.empty())
         edit->setToolTip(ToQString(Spec.Hint));
     Grid->addWidget(label, Row, Column);
@@ -209,6 +210,20 @@ QMdiSubWindow* TDataEntryForm::AddTo(QMdiArea* Area)
     sub->show();
     Area->setActiveSubWindow(sub);
     return sub;
+}
+
+bool TDataEntryForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* edit = qobject_cast<TDataEdit*>(Watched);
+    if (!edit || Event->type() != QEvent::FocusOut)
+        return QWidget::eventFilter(Watched, Event);
+    // The field checks its entry as the focus leaves it. The activations
+    // while it refuses (the message box's, the field taking the focus back)
+    // are the refusal's own: no window may store or reload meanwhile, or the
+    // limit the field now shows would be stored at once.
+    const QScopedValueRollback<bool> busy(g_busy, true);
+    edit->event(Event);
+    return true;
 }
 
 bool TDataEntryForm::event(QEvent* Event)

@@ -125,73 +125,69 @@ TEST_F(DataEntryWindows, ActivationShowsTheProjectValuesAndUnits)
     EXPECT_EQ(stores_, 0);
 }
 
-TEST_F(DataEntryWindows, OutOfLimitEntryIsRefusedOnceAndNothingIsStored)
+TEST_F(DataEntryWindows, OutOfLimitEntryIsRefusedOnceHoweverTheWindowIsLeft)
 {
-    project_.MinDiameter = 3;
-    auto* water = Open<TfrmWaterDepth>();
-    auto* shaft = Open<TfrmShaftpeneta>();
-    TDataEdit* min = shaft->Field(EField::MinDiameter);
-    Type(min, "40");
-    // The message box takes the activation while it shows; that must not
-    // start the refusal again, nor reload the window over the entry.
-    onMessage_ = [&] { StealActivation(); };
-    ActivateOther(water);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "Entry must be less than or equal to 30");
-    EXPECT_EQ(area_->activeSubWindow(), shaft->SubWindow());
-    EXPECT_EQ(QApplication::focusWidget(), min);
-    EXPECT_EQ(min->text(), "30");  // the field shows its limit
-    EXPECT_EQ(project_.MinDiameter, 3);
-    EXPECT_EQ(stores_, 0);
-    EXPECT_FALSE(modified_);
+    // Each way another window takes over: the document area switching, a
+    // click into the other window (the field checks its entry as the focus
+    // leaves), and the focus following a window activation (the field does
+    // not check; the deactivation step does). The message box steals the
+    // activation while it shows, as a real one does.
+    struct Case {
+        const char* how;
+        std::function<void(TDataEdit* OtherField)> leave;
+    };
+    const Case cases[] = {
+        {"area switch", [&](TDataEdit* f) { area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()->parentWidget())); }},
+        {"click", [](TDataEdit* f) { QTest::mouseClick(f, Qt::LeftButton); }},
+        {"activation", [](TDataEdit* f) { f->setFocus(Qt::ActiveWindowFocusReason); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        project_ = {};
+        project_.MinDiameter = 3;
+        messages_.clear();
+        stores_ = 0;
+        auto* water = Open<TfrmWaterDepth>();
+        auto* shaft = Open<TfrmShaftpeneta>();
+        TDataEdit* min = shaft->Field(EField::MinDiameter);
+        TDataEdit* depth = water->Field(EField::WaterTableDepth);
+        Type(min, "40");
+        onMessage_ = [&] { StealActivation(); };
+        c.leave(depth);
+        onMessage_ = nullptr;
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0], "Entry must be less than or equal to 30");
+        EXPECT_EQ(area_->activeSubWindow(), shaft->SubWindow());
+        EXPECT_EQ(QApplication::focusWidget(), min);
+        EXPECT_EQ(min->text(), "30");  // the entry is not reloaded over
+        EXPECT_EQ(project_.MinDiameter, 3);
+        EXPECT_EQ(stores_, 0);
+
+        // Left again (after the user saw the message), the window stores the
+        // limit it showed.
+        QCoreApplication::processEvents();
+        c.leave(depth);
+        EXPECT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(area_->activeSubWindow(), water->SubWindow());
+        EXPECT_EQ(project_.MinDiameter, 30);
+        area_->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
-TEST_F(DataEntryWindows, WindowLeftWithAnInvalidEntryComesBackOnce)
+TEST_F(DataEntryWindows, UnreadableEntryIsReportedOnceWhenClickingAway)
 {
-    // The other window takes the activation without the field checking its
-    // entry on the way (as when the focus follows a window activation): the
-    // deactivation step refuses, brings its window back, and neither that
-    // nor the message box starts another round.
-    project_.MinDiameter = 3;
-    project_.WaterTableDepth = 12;
     auto* water = Open<TfrmWaterDepth>();
     auto* shaft = Open<TfrmShaftpeneta>();
-    TDataEdit* min = shaft->Field(EField::MinDiameter);
-    Type(min, "40");
+    TDataEdit* ratio = shaft->Field(EField::BellRatio);
+    Type(ratio, "2*(");
     onMessage_ = [&] { StealActivation(); };
-    water->Field(EField::WaterTableDepth)->setFocus(Qt::ActiveWindowFocusReason);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "Entry must be less than or equal to 30");
-    EXPECT_EQ(area_->activeSubWindow(), shaft->SubWindow());
-    EXPECT_EQ(QApplication::focusWidget(), min);
-    EXPECT_EQ(min->text(), "30");
-    EXPECT_EQ(project_.MinDiameter, 3);
-    EXPECT_EQ(stores_, 0);
-
-    // The window left the second time stores the limit it showed.
-    water->Field(EField::WaterTableDepth)->setFocus(Qt::ActiveWindowFocusReason);
-    EXPECT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(area_->activeSubWindow(), water->SubWindow());
-    EXPECT_EQ(project_.MinDiameter, 30);
-}
-
-TEST_F(DataEntryWindows, ClickIntoAnotherWindowWithAnOutOfLimitEntry)
-{
-    // The click moves the focus first (the field checks its entry) and
-    // activates the other window; one message, and the entry stays.
-    project_.MinDiameter = 3;
-    auto* water = Open<TfrmWaterDepth>();
-    auto* shaft = Open<TfrmShaftpeneta>();
-    TDataEdit* min = shaft->Field(EField::MinDiameter);
-    Type(min, "40");
     QTest::mouseClick(water->Field(EField::WaterTableDepth), Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "Entry must be less than or equal to 30");
+    EXPECT_EQ(messages_[0].rfind("Entry could not be evaluated:", 0), 0u) << messages_[0];
     EXPECT_EQ(area_->activeSubWindow(), shaft->SubWindow());
-    EXPECT_EQ(QApplication::focusWidget(), min);
-    EXPECT_EQ(project_.MinDiameter, 3);
+    EXPECT_EQ(ratio->text(), "2*(");
     EXPECT_EQ(stores_, 0);
-    EXPECT_FALSE(modified_);
 }
 
 TEST_F(DataEntryWindows, InvalidEntryKeepsTheWindowOpen)

@@ -16,10 +16,12 @@ namespace axilo {
 
 namespace {
 
-// True while a window runs its deactivation step, with the refusal message
-// and the window brought back: the activations these cause must neither
-// reload a window (which would wipe the entry just refused) nor deactivate
-// another one (whose refusal would take the front back, and so on).
+// True while a window runs its deactivation step (with the refusal message
+// and the window brought back) and while a field checks its entry as the
+// focus leaves it: the activations these cause must neither reload a window
+// (which would wipe the entry just refused), nor store one (which would
+// take the limit a refused field now shows), nor deactivate another (whose
+// refusal would take the front back, and so on).
 bool g_busy = false;
 
 // Runs the activation steps of the data-entry windows of one document
@@ -44,7 +46,10 @@ private:
         connect(Area, &QMdiArea::subWindowActivated, this, &TActivationWatch::Activated);
     }
 
-    static TDataEntryForm* FormOf(QMdiSubWindow* Sub) { return Sub ? qobject_cast<TDataEntryForm*>(Sub->widget()) : nullptr; }
+    static TDataEntryForm* FormOf(QMdiSubWindow* Sub)
+    {
+        return Sub ? qobject_cast<TDataEntryForm*>(Sub->widget()) : nullptr;
+    }
 
     void Activated(QMdiSubWindow* Now)
     {
@@ -65,35 +70,30 @@ private:
     QPointer<QMdiSubWindow> current_;
 };
 
-QString ToQString(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 }  // namespace
 
 TDataEntryForm::TDataEntryForm(DataEntry::EWindow Kind, TDataEntryContext Context, QWidget* Parent)
     : QWidget(Parent), kind_(Kind), context_(std::move(Context))
 {
-    setWindowTitle(ToQString(DataEntry::WindowCaption(Kind)));
+    setWindowTitle(DataEntryText(DataEntry::WindowCaption(Kind)));
 }
 
 int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Grid, int Row, int Column)
 {
     auto* label = new QLabel(this);
     auto* edit = new TDataEdit(this);
-    edit->SetCaption(ToQString(Spec.Caption));
-    edit->SetUnitsString(ToQString(Spec.UnitsString));
+    edit->SetCaption(DataEntryText(Spec.Caption));
+    edit->SetUnitsString(DataEntryText(Spec.UnitsString));
     edit->SetMaxVal(Spec.MaxVal);
     edit->SetEditLabel(label);
     edit->installEventFilter(this);
     if (!Spec.Hint.empty())
-        edit->setToolTip(ToQString(Spec.Hint));
+        edit->setToolTip(DataEntryText(Spec.Hint));
     Grid->addWidget(label, Row, Column);
     Grid->addWidget(edit, Row, Column + 1);
     ++Row;
     if (!Spec.Note.empty()) {
-        auto* note = new QLabel(ToQString(Spec.Note), this);
+        auto* note = new QLabel(DataEntryText(Spec.Note), this);
         note->setIndent(12);
         Grid->addWidget(note, Row++, Column);
     }
@@ -217,10 +217,9 @@ bool TDataEntryForm::eventFilter(QObject* Watched, QEvent* Event)
     auto* edit = qobject_cast<TDataEdit*>(Watched);
     if (!edit || Event->type() != QEvent::FocusOut)
         return QWidget::eventFilter(Watched, Event);
-    // The field checks its entry as the focus leaves it. The activations
-    // while it refuses (the message box's, the field taking the focus back)
-    // are the refusal's own: no window may store or reload meanwhile, or the
-    // limit the field now shows would be stored at once.
+    // The field checks its entry as the focus leaves it; the activations
+    // of a refusal (the message box's, the field taking the focus back) are
+    // the refusal's own.
     const QScopedValueRollback<bool> busy(g_busy, true);
     edit->event(Event);
     return true;

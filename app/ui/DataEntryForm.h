@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class QGridLayout;
@@ -23,6 +24,12 @@ class QMdiSubWindow;
 namespace axilo {
 
 class TDataEdit;
+
+// A text of the window rules as shown.
+inline QString DataEntryText(std::string_view Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 // What the windows need of the main window and its project.
 struct TDataEntryContext {

@@ -10,15 +10,6 @@
 
 namespace axilo {
 
-namespace {
-
-QString Text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
 TLoadingForm::TLoadingForm(DataEntry::EWindow Kind, TDataEntryContext Context, QWidget* Parent)
     : TDataEntryForm(Kind, std::move(Context), Parent)
 {
@@ -28,10 +19,10 @@ TLoadingForm::TLoadingForm(DataEntry::EWindow Kind, TDataEntryContext Context, Q
     AddField(fields[0], top, 0);
     main->addLayout(top);
 
-    auto* group = new QGroupBox(Text(DataEntry::kTypeOfLoading), this);
+    auto* group = new QGroupBox(DataEntryText(DataEntry::kTypeOfLoading), this);
     auto* grid = new QGridLayout(group);
-    compression_ = new QRadioButton(Text(DataEntry::kCompression), group);
-    uplift_ = new QRadioButton(Text(DataEntry::kUplift), group);
+    compression_ = new QRadioButton(DataEntryText(DataEntry::kCompression), group);
+    uplift_ = new QRadioButton(DataEntryText(DataEntry::kUplift), group);
     auto* buttons = new QButtonGroup(this);
     buttons->addButton(compression_);
     buttons->addButton(uplift_);

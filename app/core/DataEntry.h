@@ -4,6 +4,7 @@
 // The windows (app/ui) only show these rules.
 #pragma once
 
+#include "DataEdit.h"
 #include "ProgramData.h"
 
 #include <QString>
@@ -69,8 +70,8 @@ enum class EField {
 long double& Value(TProjectValues& Values, EField Field);
 long double Value(const TProjectValues& Values, EField Field);
 
-// "No upper limit" for a field; the numeric edit's own default.
-inline constexpr long double kNone = 0xF.FFFFFFFFFFFFFBp+16380L;
+// "No upper limit" for a field: the numeric edit's own default.
+inline constexpr long double kNone = ::axilo::DataEdit::kNoLimit;
 
 // One numeric field of a window. MinVal is always "none".
 struct TFieldSpec {

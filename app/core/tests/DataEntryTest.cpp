@@ -128,8 +128,6 @@ TEST(DataEntryFields, LimitsAreTheUpperOnesOfTheProjectFields)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FieldOf(c.window, c.field).MaxVal, c.max) << FieldOf(c.window, c.field).Caption;
-    // "None" is the edit's own default, so such a field refuses nothing.
-    EXPECT_EQ(DataEntry::kNone, DataEdit::kNoLimit);
 }
 
 TEST(DataEntryFields, OnlyWindowsOfProjectUnitsRefreshOnUnitSwitch)

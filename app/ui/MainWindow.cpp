@@ -443,6 +443,10 @@ QWidget* MainWindow::ShowChild(TChildKind Kind)
         sub->showNormal();
     sub->show();
     mdi_->setActiveSubWindow(sub);
+    // The area maximises a window that it activates while another one is
+    // maximised (a graph, say); a window of fixed size has no maximised form.
+    if (sub->isMaximized() && !(sub->windowFlags() & Qt::WindowMaximizeButtonHint))
+        sub->showNormal();
     sub->raise();
     return sub->widget();
 }

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
@@ -166,6 +168,24 @@ TEST_F(DataEntryInMainWindow, EveryWindowOpensFromItsCommandAndClosesWithTheProj
     main.FileNew();
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty() ||
                 std::ranges::all_of(main.MdiArea()->subWindowList(), [](QMdiSubWindow* s) { return s->isHidden(); }));
+}
+
+TEST_F(DataEntryInMainWindow, OpensAtItsOwnSizeOverAMaximisedWindow)
+{
+    // A graph fills the area, maximised; the water-table window opened over
+    // it keeps its own size rather than being maximised with the area.
+    MainWindow& main = Start();
+    QMdiSubWindow* graph = main.MdiArea()->addSubWindow(new QWidget);
+    graph->showMaximized();
+    main.MdiArea()->setActiveSubWindow(graph);
+    ASSERT_TRUE(graph->isMaximized());
+
+    main.Actions().WaterTable->trigger();
+    auto* water = qobject_cast<QMdiSubWindow*>(main.Child(TChildKind::WaterTable)->parentWidget());
+    ASSERT_NE(water, nullptr);
+    EXPECT_FALSE(water->isMaximized());
+    EXPECT_LT(water->width(), main.MdiArea()->viewport()->width() / 2);
+    EXPECT_EQ(main.MdiArea()->activeSubWindow(), water);
 }
 
 }  // namespace

@@ -64,26 +64,27 @@ void QBSAND(Engine& e) {
     const Geometry& g = e.g;
     const Walk& w = e.w;
     const int i = w.ILAY;
+    // A friction angle of 30 degrees or less gives no base resistance: a token
+    // value that the large-base factor leaves alone but the shallow one scales.
+    bool none = false;
     float q = 0.0f;
     if (L.PHI.bot[i] <= kTiny) {
         const float n = w.BLOW;
         q = n < 75.0f ? std::min(0.6f * n, 45.0f) : 45.0f;
     } else {
         const float phi = w.PHI * kDegPerRad;
-        if (phi <= 30.0f) {
-            e.w.QBROW = 1e-5f;  // no base resistance
-            return;
-        }
-        if (phi <= 36.0f)
+        if (phi <= 30.0f)
+            none = true;
+        else if (phi <= 36.0f)
             q = 2.667f * (phi - 30.0f);
         else if (phi <= 41.0f)
             q = 16.0f + 4.8f * (phi - 36.0f);
         else
             q = 40.0f;
     }
-    float qb = g.ABASE * q;
+    float qb = none ? 1e-5f : g.ABASE * q;
     const bool reductions = e.h.SANDTIP == 1 && g.DBASE > 0.0f;
-    if (reductions && g.DBASE > 4.17f) qb *= 50.0f / (12.0f * g.DBASE);  // base diameter in inches
+    if (reductions && !none && g.DBASE > 4.17f) qb *= 50.0f / (12.0f * g.DBASE);  // base diameter in inches
     const float z = stepDepth(e);
     if (reductions && z < 10.0f * g.DBASE) qb *= z / (10.0f * g.DBASE);
     e.w.QBROW = qb;

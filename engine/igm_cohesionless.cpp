@@ -161,7 +161,7 @@ void CLSSET(Engine& e) {
                     (1.0f + 8.0f * th * r / (2.5f * kPi * (1.0f - kNu) * lambda * muL)) /
                     (16.0f / (1.0f - kNu) + 4.0f * kPi * rho * th * r / (zeta * muL));
 
-    const float Qs = 2000.0f * w.QSL[t];
+    const float Qs = 2000.0f * e.ho.QSTIP;  // side resistance of the last row
     const float Qult = kPi * B * B * qb / 4.0f + Qs;
     // The load at full side mobilisation never passes the total capacity.
     const float denom = 1.0f - K / (2.5f * (1.0f - kNu) * (1.0f + kNu) * std::cosh(muL));

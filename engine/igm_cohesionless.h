@@ -42,7 +42,7 @@ void CLSCAP(Engine& e);
 
 // Load-settlement curve of a shaft tipped in a type-5 layer: curve 1 of the
 // store (tons and inches, kN and metres in SI projects) and the heading in the
-// report. Reads Handover::ITIP, Walk::QSL of the tip layer, the walk's last
+// report. Reads Handover::ITIP/QSTIP, the walk's last
 // step (DZL, Z, SIGV) and Header::DGH.
 void CLSSET(Engine& e);
 

@@ -192,7 +192,8 @@ RockSocket rockSocket(const Engine& e) {
         s.fault = "THE TIP IS NOT IN A LAYER OF THE PROFILE.";
         return s;
     }
-    s.L = w.ZLAY[t];
+    // The whole shaft length, whichever end test closed the table.
+    s.L = e.ho.LTIP;
 
     // Only the rock run that reaches the tip: a gravel layer or a rock band
     // higher up must not move the socket top.
@@ -207,7 +208,9 @@ RockSocket rockSocket(const Engine& e) {
         rqdSum += (e.lay.RQD.top[j] + e.lay.RQD.bot[j]) / 2.0f * h;
         elSum += (e.lay.EL.top[j] + e.lay.EL.bot[j]) / 2.0f * h;
     }
-    s.QBt = e.ho.QBTIP + w.QSL[t] - w.QSL[top];
+    // The tip layer's side resistance is the last row's; the layers above keep
+    // the value of their last walk step.
+    s.QBt = e.ho.QBTIP + e.ho.QSTIP - w.QSL[top];
     s.QSab = w.QSL[top];
 
     // No socket diameter given: the socket is the shaft itself, as in the walk.

@@ -138,7 +138,7 @@ Tabulated tabulate(Engine& e) {
     Tabulated res;
     Header& h = e.h;
     const Geometry& g = e.g;
-    Walk& w = e.w;
+    const Walk& w = e.w;
     Handover& ho = e.ho;
     Table& t = e.tab;
     const Out out(h.si());
@@ -230,22 +230,19 @@ Tabulated tabulate(Engine& e) {
         ho.NROCK = 0;
         for (int i = 2; i <= tip; ++i)
             if (e.lay.KSOIL[i] > 3) ++ho.NROCK;
-        w.ITYPL[tip] = e.lay.KSOIL[tip];
-        w.QSL[tip] = QS;
-        // The load-settlement methods take the whole shaft length, in ft.
+        // The load-settlement methods take the whole shaft length, in ft, in
+        // every mode. The tip layer's side resistance is the row's (QSTIP); the
+        // layers above it keep what the walk left at their last step.
         ho.LTIP = L;
 
         if (h.ICONTROL == 1 && QDN > h.P) {
-            w.ZLAY[tip] = L - h.BS - g.HBELL;
             res.loadReached = true;
             return res;
         }
         if (h.ICONTROL == 2 && L >= h.DGH) {
-            w.ZLAY[tip] = L;
             resetModulusMean(e);
             return res;
         }
-        w.ZLAY[tip] = L - h.BS - g.HBELL;
     }
     return res;
 }

@@ -143,7 +143,8 @@ TEST(Base, Sand) {
         {"phi 38, large and shallow base", 38, 38, 38, 0, 5, 1, 20, 167.5733f},
         // Without the sand-tip option: 19.6375 * 25.6 = 502.72.
         {"phi 38, sand-tip option off", 38, 38, 38, 0, 5, 0, 20, 502.72f},
-        {"phi 30: no base", 30, 30, 30, 0, 5, 1, 20, 1e-5f},
+        // No base resistance: 1e-5 t, then the shallow factor 20/50 (not the large-base one).
+        {"phi 30: no base", 30, 30, 30, 0, 5, 1, 20, 4e-6f},
         // 2.667 * 3 = 8.001: 7.0695 * 8.001 = 56.56307.
         {"phi 33", 33, 33, 33, 0, 3, 1, 40, 56.56307f},
         {"phi 45: 40 tsf", 45, 45, 45, 0, 3, 1, 40, 282.78f},
@@ -168,6 +169,39 @@ TEST(Base, Sand) {
         p.e.w.BLOW = c.blows;
         QBSAND(p.e);
         expectClose(p.e.w.QBROW, c.qb);
+    }
+}
+
+// A sand with phi <= 30 has no base resistance: the token 1e-5 tons, which the
+// large-base factor leaves alone and the shallow-base factor z / (10 DBASE) scales
+// like any other value. The values are too small for expectClose's absolute floor.
+TEST(Base, SandWithoutBaseResistanceKeepsTheShallowFactor) {
+    struct Case {
+        const char* what;
+        float phi, diam;
+        int sandtip;
+        float z;
+        double qb;
+    };
+    const std::vector<Case> cases = {
+        // Base 5 ft (> 4.17: large, but not for this value), z 20 < 50: 1e-5 x 20/50.
+        {"large and shallow base", 30, 5, 1, 20, 4e-6},
+        // Base 3 ft, z 10 < 30: 1e-5 x 10/30.
+        {"shallow base", 25, 3, 1, 10, 1e-5 / 3},
+        // z 60 >= 50: no factor.
+        {"deep base", 30, 5, 1, 60, 1e-5},
+        {"sand-tip option off", 30, 5, 0, 20, 1e-5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile p(c.diam);
+        p.e.h.SANDTIP = c.sandtip;
+        const int i = p.layer(1, 100.0f);
+        pair(p.e.lay.PHI, i, c.phi, c.phi);
+        p.at(i, c.z);
+        p.e.w.PHI = c.phi / kDegPerRad;
+        QBSAND(p.e);
+        EXPECT_NEAR(p.e.w.QBROW, c.qb, 1e-4 * c.qb);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "constants.h"
 #include "input.h"
 #include "runtime/format.h"
 #include "state.h"
@@ -17,10 +18,6 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kAtmosphere = 2116.8f;  // lb/sq ft, divides CU in the alpha rule
-constexpr float kComputeBelow = 1e-5f;  // a pair below this on both ends is computed
-
-float bounded(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
 
 bool isClay(float soil) { return soil > 1.0f && soil < 4.0f; }
 
@@ -166,22 +163,28 @@ void dataLines(BlockWriter& w, const Engine& e, int i, bool top) {
 
 }  // namespace
 
-float sideFrictionCoefficient(float SOIL, float KBSEL, float z, float CU, float BLOWS) {
-    if (isClay(SOIL)) {
-        const float r = CU / kAtmosphere;
-        if (r > 1.5f && r < 2.5f) return 0.55f - 0.1f * (r - 1.5f);
-        return 0.55f;
-    }
-    float v = 0.0f;
-    if (SOIL == 1.0f && KBSEL > 1.0f) {
-        v = 1.5f - 0.135f * std::sqrt(z);
-        if (BLOWS > 0.0f && BLOWS < 15.0f) v *= BLOWS / 15.0f;
+float computedCoefficient(int type, float KBSEL, float z, float N, float start) {
+    float v = start;
+    if (type == 1 && KBSEL > 1.0f) {
+        v = 1.5f - 0.135f * std::sqrt(z);  // beta method for sand
+        if (N > 0.0f && N < 15.0f) v *= N / 15.0f;
     }
     v = bounded(v, 0.25f, 1.2f);
     const float metres = 0.3048f * z;
-    if (SOIL == 8.0f) v = bounded(2.0f - 0.15f * std::pow(metres, 0.75f), 0.25f, 1.8f);
-    if (SOIL == 9.0f) v = bounded(3.4f * std::exp(-0.085f * metres), 0.25f, 3.0f);
+    if (type == 8) v = bounded(2.0f - 0.15f * std::pow(metres, 0.75f), 0.25f, 1.8f);
+    if (type == 9) v = bounded(3.4f * std::exp(-0.085f * metres), 0.25f, 3.0f);
     return v;
+}
+
+float sideFrictionCoefficient(float SOIL, float KBSEL, float z, float CU, float BLOWS) {
+    if (isClay(SOIL)) {
+        const float r = CU / kAtmosphereAlpha;
+        if (r > 1.5f && r < 2.5f) return 0.55f - 0.1f * (r - 1.5f);
+        return 0.55f;
+    }
+    // Codes that are no whole number 1 to 9 are refused when read.
+    const int type = SOIL == std::trunc(SOIL) && SOIL >= 0.0f && SOIL <= 9.0f ? static_cast<int>(SOIL) : 0;
+    return computedCoefficient(type, KBSEL, z, BLOWS, 0.0f);
 }
 
 float bearingCapacityNc(float SOIL, float z, float DSTART) {
@@ -245,7 +248,7 @@ void echoDepthWarning(Engine& e) {
 void deriveCoefficients(Engine& e) {
     Layers& L = e.lay;
     for (int i = 2; i <= e.h.NLAYER; ++i) {
-        if (!(L.COEF.top[i] < kComputeBelow && L.COEF.bot[i] < kComputeBelow)) continue;
+        if (!(L.COEF.top[i] < kNotGiven && L.COEF.bot[i] < kNotGiven)) continue;
         e.ICOMP[i] = 1;
         L.COEF.top[i] =
             sideFrictionCoefficient(L.SOIL[i], L.KBSEL[i], L.TOPD[i], L.CU.top[i], L.BLOWS.top[i]);
@@ -255,7 +258,7 @@ void deriveCoefficients(Engine& e) {
     // A zero first diameter would divide by zero; such a run is refused when read.
     if (!(e.h.DSTART > 0.0f)) return;
     for (int i = 2; i <= e.h.NLAYER; ++i) {
-        if (!(L.NC.top[i] < kComputeBelow && L.NC.bot[i] < kComputeBelow)) continue;
+        if (!(L.NC.top[i] < kNotGiven && L.NC.bot[i] < kNotGiven)) continue;
         if (!isClay(L.SOIL[i])) continue;
         L.NC.top[i] = bearingCapacityNc(L.SOIL[i], L.TOPD[i], e.h.DSTART);
         L.NC.bot[i] = bearingCapacityNc(L.SOIL[i], L.DEPTH[i], e.h.DSTART);

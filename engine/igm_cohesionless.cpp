@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants.h"
 #include "igm_cohesive.h"
 #include "state.h"
 
@@ -10,18 +11,9 @@ namespace axilo {
 
 namespace {
 
-constexpr float kPa = 2115.7f;   // atmospheric pressure, psf
-constexpr float kWater = 62.4f;  // pcf
-constexpr float kPi = 3.1416f;
+constexpr float kPa = kAtmosphereGeomaterial;
+constexpr float kPi = kPiSettlement;
 constexpr float kNu = 0.4f;  // Poisson's ratio of the material
-
-int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
-
-// A socket diameter of zero (or one too small to use) is the shaft's own.
-float socketDiameter(const Engine& e, float bds) {
-    const float b = bds * e.g.DRATIO;
-    return b >= 0.001f ? b : e.g.DIAM;
-}
 
 bool noteInput(Engine& e, int layer, float N, float s) {
     if (!(N > 0.0f)) {
@@ -50,7 +42,7 @@ float midLayerStress(const Engine& e, int k) {
     const float thick = w.DEPTH[k] - w.TOPD[k];
     sum += (L.GAMMA.top[k] + L.GAMMA.bot[k]) / 4.0f * thick;
     const float zm = w.DEPTH[k] - thick / 2.0f;
-    const float u = e.h.WTD <= zm ? (zm - e.h.WTD) * kWater : 0.0f;
+    const float u = e.h.WTD <= zm ? (zm - e.h.WTD) * kWaterUnitWeight : 0.0f;
     return sum - u;
 }
 
@@ -189,7 +181,7 @@ void CLSSET(Engine& e) {
         if (ls.WTOP[1][k] > 0.0f) {
             if (h.si()) {
                 ls.WTOP[1][k] /= kFtPerM;
-                ls.PTOP[1][k] *= 8.896f;
+                ls.PTOP[1][k] *= kKNPerTon;
             } else {
                 ls.WTOP[1][k] *= 12.0f;
             }

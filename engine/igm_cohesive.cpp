@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "constants.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -14,14 +15,11 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kPa = 2115.7f;  // atmospheric pressure, psf
-constexpr float kPi = 3.1416f;
+constexpr float kPa = kAtmosphereGeomaterial;
+constexpr float kPi = kPiSettlement;
 constexpr float kRad30 = 0.5236f;  // 30 degrees
-constexpr float kKPaPerTsf = 2.0f * 47.88f;
-constexpr float kPsfPerKPaChart = 20.88f;  // the method's own factor
 constexpr float kMmPerFt = 12.0f * 25.4f;
-constexpr float kFluidConcrete = 150.0f;  // pcf
-constexpr float kInPerM = 1000.0f / 25.4f;
+constexpr float kFluidConcrete = kConcreteUnitWeight;
 
 // A curve of points with increasing abscissas, clamped at both ends.
 template <std::size_t N>
@@ -94,19 +92,11 @@ constexpr std::array<std::array<float, 6>, 8> kExponent{{
     {0.4f, 0.22f, 0.0f, 0.0f, 0.0f, 0.0f},
 }};
 
-int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
-
 bool rough(int icond) { return icond == 1 || icond == 3; }
 bool smooth(int icond) { return icond == 2 || icond == 4; }
 bool closedJoints(int icond) { return icond == 1 || icond == 2; }
 
-// A socket diameter of zero (or one too small to use) is the shaft's own.
-float socketDiameter(const Engine& e, float bds) {
-    const float b = bds * e.g.DRATIO;
-    return b >= 0.001f ? b : e.g.DIAM;
-}
-
-float slumpInches(const Engine& e, float slump) { return e.h.si() ? slump * kInPerM : slump; }
+float slumpInches(const Engine& e, float slump) { return e.h.si() ? slump * kInPerMExact : slump; }
 
 // Movement ratio of load-settlement point k (1..15): movement / socket diameter.
 float movementRatio(int k) {
@@ -148,6 +138,11 @@ constexpr unsigned kIgmResult = 1u << 6;
 // ---------------------------------------------------------------- state
 
 void resetIgmDiameter(Engine& e) { e.igm = IgmState{}; }
+
+float socketDiameter(const Engine& e, float bds) {
+    const float b = bds * e.g.DRATIO;
+    return b >= 0.001f ? b : e.g.DIAM;
+}
 
 void resetModulusMean(Engine& e) {
     e.igm.ELSUM = 0.0f;
@@ -341,7 +336,7 @@ void IGMCAP(Engine& e) {
     // mobilisation, once the socket itself can be evaluated.
     const bool undefined = (r.faults & (kIgmStrength | kIgmLength)) != 0;
     w.SSTR = smooth(in.icond) && !undefined ? std::max(r.faa, 0.0f) : r.fs;
-    w.QBROW = in.B * r.qb * in.B * 0.7854f / 2000.0f;
+    w.QBROW = in.B * r.qb * in.B * kQuarterPi / kLbPerTon;
     if (!std::isfinite(w.SSTR) || !std::isfinite(w.QBROW)) {
         igmNote(e, k, kIgmResult, "THE SOCKET MODEL GIVES NO FINITE RESISTANCE: NONE IS TAKEN");
         w.SSTR = 0.0f;
@@ -423,7 +418,7 @@ void IGMSET(Engine& e) {
     loadSettlementHeading(e);
 
     // Add the elastic shortening of the shaft above the weak rock.
-    const float Ab = in.B * in.B * 0.7854f * 144.0f;  // sq in
+    const float Ab = in.B * in.B * kQuarterPi * kSqInPerSqFt;  // sq in
     const float E = e.h.Ec * 2000.0f / 144.0f;        // lb/sq in
     const bool si = e.h.si();
     bool finite = true;
@@ -432,8 +427,8 @@ void IGMSET(Engine& e) {
         if (!(wk > 0.0f)) continue;
         const float shortening = ls.PTOP[1][k] * 2000.0f * Dt * 12.0f / E / Ab;  // in
         if (si) {
-            ls.WTOP[1][k] = wk / kFtPerM + shortening * 0.0254f;
-            ls.PTOP[1][k] *= 8.896f;
+            ls.WTOP[1][k] = wk / kFtPerM + shortening * kMPerIn;
+            ls.PTOP[1][k] *= kKNPerTon;
         } else {
             ls.WTOP[1][k] = wk * 12.0f + shortening;
         }

@@ -113,6 +113,11 @@ void loadSettlementHeading(Engine& e);
 // each layer and quantity (bit).
 void igmNote(Engine& e, int layer, unsigned bit, const std::string& text);
 
+// Socket diameter (ft) of an intermediate-geomaterial layer for the current
+// diameter: BDS scaled with the stem; a diameter of zero (or one too small to
+// use) is the shaft's own.
+float socketDiameter(const Engine& e, float bds);
+
 // Value of a layer item at z ft below the top of layer k, on the walked depths.
 float layerValueAt(const Engine& e, int k, float z, const TopBottom& item);
 

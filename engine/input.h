@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "constants.h"  // the SI conversion factors
+
 namespace axilo {
 
 struct Engine;
@@ -53,15 +55,6 @@ struct Layers {
     LayerArray RFTIP{};
     LayerArray KBSEL{};
 };
-
-// Conversion factors for SI projects.
-constexpr float kFtPerM = 3.2808f;
-constexpr float kPcfPerKNm3 = 6.3659f;
-constexpr float kPsfPerKPa = 20.885f;
-constexpr float kTonsPerKN = 0.1124f;
-constexpr float kLbPerKN = 224.8f;
-constexpr float kCuYdPerCuM = 1.3078f;
-constexpr float kSqMPerSqIn = 0.00064516f;
 
 // Reads unit 5 into the header and layer storage, echoing as it goes and
 // leaving every quantity in internal units. False when the file cannot be used;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "constants.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -14,8 +15,7 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kPi = 3.1416f;  // perimeter of the segments
-constexpr float kQuarterPi = 0.7854f;
+constexpr float kPi = kPiSettlement;  // perimeter of the segments
 
 std::string number(long long v) {
     char buf[24];
@@ -86,7 +86,7 @@ bool tzWorkingData(Engine& e) {
     tz.L = 12 * e.ho.LTIP;
     tz.Lx = tz.L - 12 * (e.g.HBELL + h.BS);
     tz.Qtip = 2000 * e.ho.QTIPMX;
-    tz.E = h.si() ? h.EcRead / 6.894f : h.EcRead;
+    tz.E = h.si() ? h.EcRead / kKPaPerPsi : h.EcRead;
 
     int NL = h.NLAYER - 1;
     if (NL > kMaxEntries - 1) NL = kMaxEntries - 1;
@@ -305,10 +305,10 @@ void TZSETL(Engine& e) {
     r.x(11).a(3, tz.lab.F).x(13).a(3, tz.lab.L).x(14).a(3, tz.lab.F).x(12).a(3, tz.lab.L);
     const bool si = e.h.si();
     for (int n = 1; n <= kLsPoints; ++n) {
-        e.ls.PTOP[mode][n] = si ? Ptop[n] * 4.448f / 1000.0f : Ptop[n] / 2000.0f;
-        e.ls.WTOP[mode][n] = si ? Wtop[n] / 39.37f : Wtop[n];
-        e.ls.PTIP[mode][n] = si ? Ptip[n] * 4.448f / 1000.0f : Ptip[n] / 2000.0f;
-        e.ls.WTIP[mode][n] = si ? Wtip[n] / 39.37f : Wtip[n];
+        e.ls.PTOP[mode][n] = si ? Ptop[n] * kKNPerKip / 1000.0f : Ptop[n] / kLbPerTon;
+        e.ls.WTOP[mode][n] = si ? Wtop[n] / kInPerM : Wtop[n];
+        e.ls.PTIP[mode][n] = si ? Ptip[n] * kKNPerKip / 1000.0f : Ptip[n] / kLbPerTon;
+        e.ls.WTIP[mode][n] = si ? Wtip[n] / kInPerM : Wtip[n];
         r.nl()
             .e(17, 4, e.ls.PTOP[mode][n])
             .e(16, 4, e.ls.WTOP[mode][n])

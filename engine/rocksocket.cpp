@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "constants.h"
 #include "runtime/format.h"
 #include "state.h"
 #include "walk.h"
@@ -13,8 +14,6 @@
 namespace axilo {
 
 namespace {
-
-constexpr float kQuarterPi = 0.7854f;
 
 // Em / Ei against RQD (percent).
 constexpr std::array<float, 12> kRqdPoints{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 100};
@@ -215,7 +214,7 @@ RockSocket rockSocket(const Engine& e) {
 
     // No socket diameter given: the socket is the shaft itself, as in the walk.
     s.Bs = e.lay.BDS.top[t] * e.g.DRATIO;
-    if (3.142f * s.Bs < 0.001f) s.Bs = e.g.DIAM;
+    if (kPiGeometry * s.Bs < 0.001f) s.Bs = e.g.DIAM;
 
     if (!(s.LR > 0.0f)) {
         s.fault = "THE ROCK SOCKET LENGTH IS NOT POSITIVE.";
@@ -262,8 +261,8 @@ void SETRCK(Engine& e) {
         if (si) {
             ls.WTOP[1][k] /= kFtPerM;
             ls.WTIP[1][k] /= kFtPerM;
-            ls.PTOP[1][k] *= 8.896f;
-            ls.PTIP[1][k] *= 8.896f;
+            ls.PTOP[1][k] *= kKNPerTon;
+            ls.PTIP[1][k] *= kKNPerTon;
         } else {
             ls.WTOP[1][k] *= 12.0f;
             ls.WTIP[1][k] *= 12.0f;

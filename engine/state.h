@@ -2,6 +2,7 @@
 // outlives a run.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -37,5 +38,8 @@ struct Engine {
 
 // Writes a plain run note (unit 4) and stops the run with a nonzero flag.
 void stopRun(Engine& e, const std::string& note);
+
+// The last layer entry in use, never beyond the layer storage.
+inline int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
 
 }  // namespace axilo

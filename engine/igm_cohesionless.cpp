@@ -84,8 +84,7 @@ void CLSCAP(Engine& e) {
 
 void CLSSET(Engine& e) {
     LsStore& ls = e.ls;
-    for (int k = 1; k <= kLsPoints; ++k)
-        ls.PTOP[1][k] = ls.WTOP[1][k] = ls.PTIP[1][k] = ls.WTIP[1][k] = 0.0f;
+    clearCurve(ls, 1);
 
     const Layers& L = e.lay;
     const Walk& w = e.w;
@@ -176,23 +175,10 @@ void CLSSET(Engine& e) {
 
     loadSettlementHeading(e);
 
-    bool finite = true;
-    for (int k = 1; k <= kLsPoints; ++k) {
-        if (ls.WTOP[1][k] > 0.0f) {
-            if (h.si()) {
-                ls.WTOP[1][k] /= kFtPerM;
-                ls.PTOP[1][k] *= kKNPerTon;
-            } else {
-                ls.WTOP[1][k] *= 12.0f;
-            }
-        }
-        finite = finite && std::isfinite(ls.WTOP[1][k]) && std::isfinite(ls.PTOP[1][k]);
-    }
-    if (!finite) {
+    curveToReportUnits(ls, h.si(), true);
+    if (!keepFiniteCurve(ls))
         igmNote(e, t, kClsResult,
                 "THE DECOMPOSED ROCK/GRAVEL GIVES NO FINITE LOAD-SETTLEMENT CURVE: NONE IS SHOWN");
-        for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[1][k] = ls.WTOP[1][k] = 0.0f;
-    }
 }
 
 }  // namespace axilo

@@ -346,15 +346,9 @@ void IGMCAP(Engine& e) {
 
 // ---------------------------------------------------------------- IGMSET
 
-void loadSettlementHeading(Engine& e) {
-    e.units.write(kReport, rt::fmt("(//15X,'       LOAD SETTLEMENT RELATIONSHIP      '/15X,"
-                                   "'------------------------------------------   ')"));
-}
-
 void IGMSET(Engine& e) {
     LsStore& ls = e.ls;
-    for (int k = 1; k <= kLsPoints; ++k)
-        ls.PTOP[1][k] = ls.WTOP[1][k] = ls.PTIP[1][k] = ls.WTIP[1][k] = 0.0f;
+    clearCurve(ls, 1);
     resetModulusMean(e);
 
     const Layers& L = e.lay;
@@ -421,24 +415,15 @@ void IGMSET(Engine& e) {
     const float Ab = in.B * in.B * kQuarterPi * kSqInPerSqFt;  // sq in
     const float E = e.h.Ec * 2000.0f / 144.0f;        // lb/sq in
     const bool si = e.h.si();
-    bool finite = true;
     for (int k = 1; k <= kLsPoints; ++k) {
         const float wk = ls.WTOP[1][k];
         if (!(wk > 0.0f)) continue;
         const float shortening = ls.PTOP[1][k] * 2000.0f * Dt * 12.0f / E / Ab;  // in
-        if (si) {
-            ls.WTOP[1][k] = wk / kFtPerM + shortening * kMPerIn;
-            ls.PTOP[1][k] *= kKNPerTon;
-        } else {
-            ls.WTOP[1][k] = wk * 12.0f + shortening;
-        }
-        finite = finite && std::isfinite(ls.WTOP[1][k]) && std::isfinite(ls.PTOP[1][k]);
+        ls.WTOP[1][k] = reportLength(si, wk) + (si ? shortening * kMPerIn : shortening);
+        ls.PTOP[1][k] = reportLoad(si, ls.PTOP[1][k]);
     }
-    if (!finite) {
-        igmNote(e, t, kIgmResult,
-                "THE SOCKET MODEL GIVES NO FINITE LOAD-SETTLEMENT CURVE: NONE IS SHOWN");
-        for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[1][k] = ls.WTOP[1][k] = 0.0f;
-    }
+    if (!keepFiniteCurve(ls))
+        igmNote(e, t, kIgmResult, "THE SOCKET MODEL GIVES NO FINITE LOAD-SETTLEMENT CURVE: NONE IS SHOWN");
 }
 
 }  // namespace axilo

@@ -106,9 +106,6 @@ void IGMCAP(Engine& e);
 // Header::DGH.
 void IGMSET(Engine& e);
 
-// "LOAD SETTLEMENT RELATIONSHIP" heading over a single load-settlement table.
-void loadSettlementHeading(Engine& e);
-
 // Run note (and report line) naming the layer; written once per diameter for
 // each layer and quantity (bit).
 void igmNote(Engine& e, int layer, unsigned bit, const std::string& text);

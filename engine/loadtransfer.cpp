@@ -40,10 +40,6 @@ const char* nothingToAnalyse(const Engine& e) {
     return nullptr;
 }
 
-void clearCurve(LsStore& ls, int m) {
-    for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[m][k] = ls.WTOP[m][k] = ls.PTIP[m][k] = ls.WTIP[m][k] = 0;
-}
-
 void writeSideTable(Engine& e) {
     const TzData& tz = e.tz;
     const bool si = e.h.si();

@@ -60,10 +60,6 @@ float readCurve(const std::array<float, N>& xs, const std::array<float, N>& ys, 
 
 bool isRock(int type) { return type >= 4 && type <= 7; }
 
-void zeroCurve(LsStore& ls) {
-    for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[1][k] = ls.WTOP[1][k] = ls.PTIP[1][k] = ls.WTIP[1][k] = 0.0f;
-}
-
 void note(Engine& e, std::initializer_list<std::string_view> lines) {
     rt::Line text;
     text.nl().x(5).a("***** WARNING *****");
@@ -73,14 +69,6 @@ void note(Engine& e, std::initializer_list<std::string_view> lines) {
 
 constexpr std::string_view kNoCurve = "THE ROCK-SOCKET LOAD-SETTLEMENT CURVE CANNOT BE COMPUTED:";
 constexpr std::string_view kZeroCurve = "THE CURVE IS SET TO ZERO.";
-
-bool finiteCurve(const LsStore& ls) {
-    for (int k = 1; k <= kLsPoints; ++k)
-        if (!std::isfinite(ls.PTOP[1][k]) || !std::isfinite(ls.WTOP[1][k]) || !std::isfinite(ls.PTIP[1][k]) ||
-            !std::isfinite(ls.WTIP[1][k]))
-            return false;
-    return true;
-}
 
 // Both passes over the 15 points, in ft and tons. False when a layer's
 // repetition reached its bound somewhere.
@@ -244,7 +232,7 @@ RockSocket rockSocket(const Engine& e) {
 
 void SETRCK(Engine& e) {
     LsStore& ls = e.ls;
-    zeroCurve(ls);
+    clearCurve(ls, 1);
     const RockSocket s = rockSocket(e);
     const bool computed = s.fault.empty();
     if (!computed) {
@@ -257,25 +245,9 @@ void SETRCK(Engine& e) {
 
     // Every point in the report's units, so that none is left in mixed units.
     const bool si = e.h.si();
-    for (int k = 1; k <= kLsPoints; ++k) {
-        if (si) {
-            ls.WTOP[1][k] /= kFtPerM;
-            ls.WTIP[1][k] /= kFtPerM;
-            ls.PTOP[1][k] *= kKNPerTon;
-            ls.PTIP[1][k] *= kKNPerTon;
-        } else {
-            ls.WTOP[1][k] *= 12.0f;
-            ls.WTIP[1][k] *= 12.0f;
-        }
-    }
-    if (!finiteCurve(ls)) {
-        zeroCurve(ls);
-        note(e, {kNoCurve, "ITS VALUES ARE OUT OF RANGE.", kZeroCurve});
-    }
-
-    if (!si)
-        e.units.write(rt::kReport, rt::fmt("(//15X,'       LOAD SETTLEMENT RELATIONSHIP      '/15X,"
-                                           "'------------------------------------------   ')"));
+    curveToReportUnits(ls, si, false);
+    if (!keepFiniteCurve(ls)) note(e, {kNoCurve, "ITS VALUES ARE OUT OF RANGE.", kZeroCurve});
+    if (!si) loadSettlementHeading(e);
 }
 
 }  // namespace axilo

@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "igm_cohesive.h"
 #include "plotfile.h"
+#include "settlement_dispatch.h"
 #include "runtime/format.h"
 #include "state.h"
 #include "walk.h"
@@ -354,6 +355,9 @@ void sweepDiameters(Engine& e) {
         }
         if (last && best.QV > 0.0f) mostEfficientShaft(e, best);
         writePlotBlock(e, NDIAM);
+        // A single curve is tabulated in the report too; a diameter without
+        // rows has no curve to report.
+        if (e.ls.LSMODE <= 1 && e.tab.NROWS > 0) singleCurveTable(e);
 
         if (h.ICONTROL == 2 && e.tab.NROWS > 0 && e.tab.TL[e.tab.NROWS - 1] < h.DGH / Out(h.si()).length) {
             e.units.write(kConsole, rt::Line()

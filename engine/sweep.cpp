@@ -8,6 +8,7 @@
 #include "igm_cohesive.h"
 #include "plotfile.h"
 #include "settlement_dispatch.h"
+#include "run_control.h"
 #include "runtime/format.h"
 #include "state.h"
 #include "walk.h"
@@ -326,6 +327,7 @@ void sweepDiameters(Engine& e) {
     firstDiameter(e);
     Best best;
     bool loadReachedInRun = false;
+    int withoutRows = 0;  // diameters that got no tabulated row
 
     for (int pass = 1; pass <= NDIAM; ++pass) {
         const bool last = pass == NDIAM;
@@ -338,6 +340,7 @@ void sweepDiameters(Engine& e) {
         if (!walkProfile(e)) return;
 
         const Tabulated tab = tabulate(e);
+        if (e.tab.NROWS == 0) ++withoutRows;
         loadReachedInRun = loadReachedInRun || tab.loadReached;
         if (!tab.loadReached) interpolatedTable(e, tab.ltipOut);
 
@@ -372,6 +375,17 @@ void sweepDiameters(Engine& e) {
         e.g.DIAM += kStep;
     }
     clayShaleNote(e);
+
+    // Diameters without results are no complete run.
+    if (withoutRows > 0 && e.IERR == 0) {
+        e.units.write(kNotes, rt::Line()
+                                  .nl()
+                                  .x(5)
+                                  .a("NO SHAFT LENGTH COULD BE TABULATED FOR " + std::to_string(withoutRows) +
+                                     " OF THE " + std::to_string(NDIAM) + " DIAMETERS: THE RUN IS INCOMPLETE")
+                                  .str());
+        e.IERR = kNoTabulatedRow;
+    }
 }
 
 }  // namespace axilo

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "run_control.h"
 #include "support.h"
@@ -62,6 +66,47 @@ TEST(Entry, MissingInputFileIsAnErrorAndIsNeverCreated) {
     EXPECT_NE(runEngine(13, test::fixedTime), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("job.axd")));
     EXPECT_NE(readFile(dir.file("job.axr")).find("THE INPUT DATA FILE CANNOT BE OPENED"), std::string::npos);
+}
+
+// Nothing thrown inside the run leaves the entry: the run says so in its notes
+// and report, returns flag 7 and closes its files; the next call runs normally.
+// The clock is the run's first outside call, so a throwing clock takes the
+// exception through the same path as any other.
+TEST(Entry, AnExceptionInsideTheRunBecomesARunNoteAndAFlag) {
+    struct Case {
+        const char* what;
+        std::function<LocalTime()> clock;
+        const char* note;
+    };
+    const std::vector<Case> cases = {
+        {"runtime error", []() -> LocalTime { throw std::runtime_error("clock failed"); },
+         "AN INTERNAL ERROR STOPPED THE RUN: clock failed"},
+        {"allocation failure", []() -> LocalTime { throw std::bad_alloc(); },
+         "AN INTERNAL ERROR STOPPED THE RUN: std::bad_alloc"},
+        {"not an exception class", []() -> LocalTime { throw 42; },
+         "AN INTERNAL ERROR STOPPED THE RUN: UNKNOWN EXCEPTION"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        test::writeNames(dir);
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        EXPECT_EQ(runEngine(13, c.clock), kInternalError) << c.what;
+        const std::string notes = readFile(dir.file("job.axr"));
+        const std::string report = readFile(dir.file("job.axo"));
+        EXPECT_NE(notes.find(c.note), std::string::npos) << c.what << "\n" << notes;
+        // The report was closed with everything written to it: its head and the note.
+        EXPECT_NE(report.find("VERTICALLY LOADED DRILLED SHAFT ANALYSIS"), std::string::npos) << c.what;
+        EXPECT_NE(report.find(c.note), std::string::npos) << c.what;
+        EXPECT_EQ(runEngine(13, test::fixedTime), 0) << c.what;
+    }
+}
+
+// The exported entry's own guard, as IAXILO calls it.
+TEST(Entry, TheEntryGuardLetsNothingThrownPass) {
+    EXPECT_EQ(guardedEntry([] { return int32_t{4}; }), 4);
+    EXPECT_EQ(guardedEntry([]() -> int32_t { throw std::bad_alloc(); }), kInternalError);
+    EXPECT_EQ(guardedEntry([]() -> int32_t { throw std::logic_error("x"); }), kInternalError);
+    EXPECT_EQ(guardedEntry([]() -> int32_t { throw "text"; }), kInternalError);
 }
 
 TEST(Entry, RunFilesAreEmptiedWhenOpened) {

@@ -305,6 +305,37 @@ TEST(Sweep, ADiameterWithoutRowsReportsNoResults) {
     EXPECT_EQ(blocks[0].npts, 2);
 }
 
+// A run with a diameter that gets no row at all is no complete run: flag 6 and a
+// run note, whether the only diameter or one of several is short of soil.
+// TOPLEN 5, so J0 = 6 and JE = (bottom of the clay) - NBZONE - 1:
+//   clay 0-10 ft, 3 ft stem: JE = 10 - 6 - 1 = 3 < 6, no row;
+//   clay 0-20 ft: 6.5 ft stem (NBZONE 13) JE = 6, one row; 7 ft (NBZONE 14) JE = 5, none.
+//   3 to 7 ft are 9 diameters.
+TEST(Sweep, DiametersWithoutRowsMakeTheRunFlagged) {
+    struct Case {
+        const char* what;
+        const char* maxDiameter;
+        const char* bottom;
+        const char* note;
+    };
+    const std::vector<Case> cases = {
+        {"the only diameter", "3", "10", "FOR 1 OF THE 1 DIAMETERS: THE RUN IS INCOMPLETE"},
+        {"the last of nine", "7", "20", "FOR 1 OF THE 9 DIAMETERS: THE RUN IS INCOMPLETE"},
+    };
+    for (const Case& c : cases) {
+        const std::string in = std::string("Short of soil\n1\n2 1 0.7 1 1 2\n3 ") + c.maxDiameter +
+                               " 0 0 5 0 3000000\n1 100 8 2.5 3\n2 " + c.bottom +
+                               "\n9 120 0.0 2000 0 0 0 1 1\n9 120 0.0 2000 0 0 0 1 1\n0.5 0.5\n";
+        const auto r = runProject(in);
+        EXPECT_EQ(r.flag, 6) << c.what << "\n" << r.notes;
+        EXPECT_NE(r.notes.find(c.note), std::string::npos) << c.what << "\n" << r.notes;
+    }
+    // A complete run keeps flag 0 and writes no such note.
+    const auto whole = runProject(clayProject("2 1 0.7 5 1 2", "3 4 0 0 5 0 3000000", "1 100 30.5 2.5 3"));
+    EXPECT_EQ(whole.flag, 0);
+    EXPECT_EQ(whole.notes.find("NO SHAFT LENGTH"), std::string::npos);
+}
+
 // An output increment far below the row spacing is not refused, but its table
 // stops at 100000 rows with a note instead of flooding the report (or
 // overflowing the row count).

@@ -14,6 +14,9 @@ struct Engine;
 // is entry k + 1 (at most 29 layers). Arrays are sized so the engine's 1-based
 // indices can be used as written.
 constexpr int kMaxEntries = 30;
+
+// The largest maximum diameter a project may ask for, ft (30.48 m).
+constexpr float kMaxDiameterFt = 100.0f;
 using LayerArray = std::array<float, kMaxEntries + 1>;
 using LayerIntArray = std::array<int, kMaxEntries + 1>;
 

@@ -84,26 +84,36 @@ bool tzWorkingData(Engine& e) {
     tz.Qtip = 2000 * e.ho.QTIPMX;
     tz.E = h.si() ? h.EcRead / kKPaPerPsi : h.EcRead;
 
-    int NL = h.NLAYER - 1;
-    if (NL > kMaxEntries - 1) NL = kMaxEntries - 1;
+    // The layers of the profile, in order. A layer below the first walked one
+    // that took no steps (too thin to reach a whole foot) is left out, as the
+    // walk leaves it out: its per-layer results were never set. Layers above
+    // the top exclusion keep their place at the ground.
+    std::vector<int> entry(1, 0);  // entry[i]: layer entry of profile layer i (1-based)
+    bool walked = false;
+    for (int j = 2; j <= lastEntry(e); ++j) {
+        if (w.NSTEP[j] == 0 && walked) continue;
+        walked = walked || w.NSTEP[j] > 0;
+        entry.push_back(j);
+    }
+    const int NL = static_cast<int>(entry.size()) - 1;
     if (NL < 1) return false;
 
     // Side profile: two points per layer at its first and last step.
     tz.ZP.assign(2 * NL + 1, 0.0f);
     tz.FP.assign(2 * NL + 1, 0.0f);
     for (int i = 1; i <= NL; ++i) {
-        tz.ZP[2 * i - 1] = 12 * w.XTOP[i + 1];
-        tz.FP[2 * i - 1] = w.FSTOP[i + 1] * 2000 / 144;
-        tz.ZP[2 * i] = 12 * w.XBOT[i + 1];
-        tz.FP[2 * i] = w.FSBOT[i + 1] * 2000 / 144;
+        tz.ZP[2 * i - 1] = 12 * w.XTOP[entry[i]];
+        tz.FP[2 * i - 1] = w.FSTOP[entry[i]] * 2000 / 144;
+        tz.ZP[2 * i] = 12 * w.XBOT[entry[i]];
+        tz.FP[2 * i] = w.FSBOT[entry[i]] * 2000 / 144;
     }
 
     // Layer depths for the curves: a layer of a single step gets 0.1 in of
     // thickness, and each layer starts where the one above it ends.
     std::vector<float> top(NL + 1), bot(NL + 1);
     for (int i = 1; i <= NL; ++i) {
-        top[i] = 12 * w.XTOP[i + 1];
-        bot[i] = 12 * w.XBOT[i + 1];
+        top[i] = 12 * w.XTOP[entry[i]];
+        bot[i] = 12 * w.XBOT[entry[i]];
         if (bot[i] - top[i] < 1.0e-12f) bot[i] = top[i] + 0.1f;
     }
     for (int i = 2; i <= NL; ++i) top[i] = bot[i - 1];
@@ -121,7 +131,7 @@ bool tzWorkingData(Engine& e) {
         if (i > 1) Z(5 * i - 4) = top[i] + 12.01f;
         for (int k = 5 * i - 4; k <= 5 * i; ++k) {
             tz.side[k].number = k;
-            tz.side[k].type = w.KSOIL[i + 1];
+            tz.side[k].type = w.KSOIL[entry[i]];
         }
     }
     return true;

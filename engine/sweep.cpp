@@ -26,9 +26,15 @@ constexpr float kStep = 0.5f;  // ft between diameters (0.1524 m in SI projects)
 // The flag of a run whose design load is never reached.
 constexpr int32_t kLoadNeverReached = 3;
 
-// Rows of the interpolated table at the most (an output increment of 0.005 ft
-// over a 500 ft shaft).
+// Rows of the interpolated tables of a whole run at the most (an output
+// increment of 0.005 ft over a 500 ft shaft).
 constexpr int kMaxInterpolatedRows = 100000;
+
+// What is left of that for the rest of the run.
+struct RowBudget {
+    int left = kMaxInterpolatedRows;
+    bool noted = false;
+};
 
 int nint(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -56,7 +62,7 @@ struct Best {
 };
 
 // The interpolated table at multiples of the output increment (report only).
-void interpolatedTable(Engine& e, float ltipOut) {
+void interpolatedTable(Engine& e, float ltipOut, RowBudget& budget) {
     const Table& t = e.tab;
     const int n = t.NROWS;
     if (n == 0) return;
@@ -65,16 +71,20 @@ void interpolatedTable(Engine& e, float ltipOut) {
     const bool lrfd = h.DESMETH == 1;
     const float start = (h.BS + h.TOPLEN + e.g.HBELL) / out.length;
     const float proposedOut = h.DGH / out.length;
-    // A tiny increment must neither overflow the count nor flood the report.
+    // A tiny increment must neither overflow the count nor flood the report,
+    // in one diameter or over many.
     const double wanted = std::floor(static_cast<double>(t.TL[n - 1]) / h.OUTINC + 1.0);
-    const int count = static_cast<int>(std::min(wanted, static_cast<double>(kMaxInterpolatedRows)));
-    if (wanted > kMaxInterpolatedRows)
+    const int count = static_cast<int>(std::min(wanted, static_cast<double>(budget.left)));
+    budget.left -= count;
+    if (wanted > count && !budget.noted) {
+        budget.noted = true;
         e.units.write(kNotes, rt::Line()
                                   .x(5)
                                   .a("THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER ")
                                   .i(6, kMaxInterpolatedRows)
                                   .a(" ROWS")
                                   .str());
+    }
     // Rows of the straight line from zero: row 1, or row 0 when it is the only one.
     const int first = n > 1 ? 1 : 0;
     for (int k = 1; k <= count; ++k) {
@@ -328,6 +338,7 @@ void sweepDiameters(Engine& e) {
     Best best;
     bool loadReachedInRun = false;
     int withoutRows = 0;  // diameters that got no tabulated row
+    RowBudget interpolated;
 
     for (int pass = 1; pass <= NDIAM; ++pass) {
         const bool last = pass == NDIAM;
@@ -342,7 +353,7 @@ void sweepDiameters(Engine& e) {
         const Tabulated tab = tabulate(e);
         if (e.tab.NROWS == 0) ++withoutRows;
         loadReachedInRun = loadReachedInRun || tab.loadReached;
-        if (!tab.loadReached) interpolatedTable(e, tab.ltipOut);
+        if (!tab.loadReached) interpolatedTable(e, tab.ltipOut, interpolated);
 
         if (h.ICONTROL == 1 && !loadReachedInRun) {
             e.units.write({kConsole, kNotes, kReport},

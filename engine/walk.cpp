@@ -387,6 +387,7 @@ bool walkProfile(Engine& e) {
     w.SIGV = stressAtTopExclusion(e);
     for (int i = 2; i <= lastEntry(e); ++i) {
         const int steps = static_cast<int>(stepCount(e, i));
+        w.NSTEP[i] = steps;
         const float z0 = stepStart(e, i);
         for (int k = 1; k <= steps; ++k) {
             if (!takeStep(e, i, z0 + static_cast<float>(k), k == 1, k == steps)) return false;

@@ -37,6 +37,7 @@ struct Walk {
     // plus BS + HBELL, the type and the cumulative side resistance.
     LayerArray XTOP{}, XBOT{}, FSTOP{}, FSBOT{}, ZLAY{}, QSL{};
     LayerIntArray KSOIL{}, ITYPL{};
+    LayerIntArray NSTEP{};  // steps the layer took; 0 leaves its per-layer results unset
 
     float SIGV = 0;     // effective vertical stress at the current step, psf
     float QS6TOP = 0;   // side resistance at the first weak-rock step, tons

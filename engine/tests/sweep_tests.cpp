@@ -347,5 +347,61 @@ TEST(Sweep, TinyOutputIncrementIsBounded) {
     EXPECT_LT(lines(r.report).size(), 100000u + 1000u);
 }
 
+// The cap on interpolated rows holds for the run, not for each diameter: three
+// diameters of 50 ft in length mode with an output increment of 0.001 ft would
+// make 3 x 50001 rows; the run stops after 100000 with one note, so the first
+// diameter prints its rows above 5 ft (about 45000) and the second nearly as many.
+TEST(Sweep, InterpolatedRowsAreCappedForTheWholeRun) {
+    const auto r = runProject(clayProject("2 1 0.7 0.001 1 2", "3 4 0 0 5 0 3000000", "1 100 50 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const std::string note = "THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER 100000 ROWS";
+    const auto first = r.notes.find(note);
+    EXPECT_NE(first, std::string::npos) << r.notes;
+    EXPECT_EQ(r.notes.find(note, first + 1), std::string::npos) << "noted once";
+    // The report's other lines (echo, headings, three t-z sections) are a few hundred.
+    const std::size_t rows = lines(r.report).size();
+    EXPECT_LE(rows, 100000u + 1000u);
+    EXPECT_GT(rows, 85000u);
+    // Every diameter still gets its plot block.
+    EXPECT_EQ(plotBlocks(r.plot).size(), 3u);
+}
+
+// A clay layer of 0.3 ft rounds to no step. The load-transfer analysis leaves it
+// out as the walk does, so the run completes with exactly the results of the
+// profile without it; only the note on the thin layer tells them apart. At the
+// bottom (60 to 60.3 ft) it used to end the run with flag 2; in the middle (30 to
+// 30.3 ft) it put unset depths into the side profile.
+TEST(Sweep, AThinLayerWithoutStepsIsLeftOutOfTheLoadTransfer) {
+    const std::string head = "Thin layer\n1\n2 1 0.7 5 1 2\n3 3 0 0 5 0 3000000\n";
+    const std::string clay = "9 120 0.0 2000 0 0 0 1 1\n9 120 0.0 2000 0 0 0 1 1\n0.5 0.5\n";
+    struct Case {
+        const char* what;
+        std::string withThin, without;
+    };
+    const std::vector<Case> cases = {
+        {"at the bottom", "2 100 30 2.5 3\n2 60\n" + clay + "2 60.3\n" + clay, "1 100 30 2.5 3\n2 60\n" + clay},
+        {"in the middle", "3 100 30 2.5 3\n2 30\n" + clay + "2 30.3\n" + clay + "2 60\n" + clay,
+         "2 100 30 2.5 3\n2 30\n" + clay + "2 60\n" + clay},
+    };
+    const auto tail = [](const std::string& report) {
+        const auto at = report.find("RESULT FROM TREND (AVERAGED) LINE");
+        return at == std::string::npos ? std::string() : report.substr(at);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto thin = runProject(head + c.withThin);
+        const auto without = runProject(head + c.without);
+        EXPECT_EQ(thin.flag, 0) << thin.notes;
+        EXPECT_EQ(without.flag, 0) << without.notes;
+        EXPECT_NE(thin.notes.find("LAYER NO 2 TAKES NO STEPS"), std::string::npos) << thin.notes;
+        EXPECT_EQ(thin.report.find("BEYOND THE EXTENT"), std::string::npos);
+        EXPECT_FALSE(thin.plot.empty());
+        EXPECT_EQ(thin.plot, without.plot);
+        EXPECT_EQ(thin.tzdata, without.tzdata);
+        EXPECT_FALSE(tail(thin.report).empty());
+        EXPECT_EQ(tail(thin.report), tail(without.report));
+    }
+}
+
 }  // namespace
 }  // namespace axilo

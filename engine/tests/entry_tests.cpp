@@ -1,7 +1,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
+#include <locale>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -107,6 +110,51 @@ TEST(Entry, TheEntryGuardLetsNothingThrownPass) {
     EXPECT_EQ(guardedEntry([]() -> int32_t { throw std::bad_alloc(); }), kInternalError);
     EXPECT_EQ(guardedEntry([]() -> int32_t { throw std::logic_error("x"); }), kInternalError);
     EXPECT_EQ(guardedEntry([]() -> int32_t { throw "text"; }), kInternalError);
+}
+
+// The run's number text never follows the locale: under a decimal-comma locale
+// (C and C++ global locale both) every file is the same, byte for byte, as under
+// the "C" locale.
+TEST(Entry, ADecimalCommaLocaleChangesNoNumberText) {
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        try {
+            std::locale probe(name);
+            comma = name;
+            break;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    if (!comma) {
+        // CI installs one (tools/install-deps.sh) and says so: there it must run.
+        if (std::getenv("AXILO_REQUIRE_COMMA_LOCALE")) FAIL() << "no locale with a decimal comma is installed";
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    for (const char* project : {"sample/sample.axd", "rock_type4_si.axd", "igm_weakrock_english.axd"}) {
+        SCOPED_TRACE(project);
+        const test::RunResult plain = test::runProject(fixture(project));
+        test::RunResult local;
+        {
+            const std::locale oldCpp;
+            const std::string oldC = std::setlocale(LC_ALL, nullptr);
+            std::locale::global(std::locale(comma));  // sets the C locale too
+            ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
+            local = test::runProject(fixture(project));
+            std::locale::global(oldCpp);
+            std::setlocale(LC_ALL, oldC.c_str());
+        }
+        // Each run has a temporary folder of its own, named on the path line.
+        const auto withoutFolder = [](const std::string& report) {
+            const auto at = report.find("Path to file locations");
+            return at == std::string::npos ? report : report.substr(0, at) + report.substr(report.find('\n', at));
+        };
+        EXPECT_EQ(local.flag, plain.flag);
+        EXPECT_EQ(withoutFolder(local.report), withoutFolder(plain.report));
+        EXPECT_EQ(local.plot, plain.plot);
+        EXPECT_EQ(local.notes, plain.notes);
+        EXPECT_EQ(local.tzdata, plain.tzdata);
+        EXPECT_NE(plain.report.find('.'), std::string::npos);
+    }
 }
 
 TEST(Entry, RunFilesAreEmptiedWhenOpened) {

@@ -634,8 +634,8 @@ void expectAllFinite(const test::RunResult& r) {
     EXPECT_EQ(r.plot.find('*'), std::string::npos);
 }
 
-// Until the walk hands types 5 and 6 to their capacity routines it stops such
-// profiles with a run note; these runs are then not yet possible.
+// The walk once stopped profiles of types 5 and 6 with this run note; should it
+// ever come back, these runs fail rather than pass unseen.
 bool walkRefusesTypes5And6(const test::RunResult& r) {
     return r.notes.find("CANNOT YET ANALYSE TYPES 5 AND 6") != std::string::npos;
 }
@@ -644,9 +644,7 @@ TEST(IgmRun, TipInWeakRockEnglishAndSI) {
     for (const char* name : {"igm_weakrock_english.axd", "igm_weakrock_si.axd"}) {
         SCOPED_TRACE(name);
         const test::RunResult r = test::runProject(test::fixture(name));
-        if (walkRefusesTypes5And6(r)) {
-            GTEST_SKIP() << "the walk does not yet call IGMCAP";
-        }
+        ASSERT_FALSE(walkRefusesTypes5And6(r)) << "the walk no longer calls IGMCAP:\n" << r.notes;
         EXPECT_EQ(r.flag, 0) << r.notes;
         expectAllFinite(r);
         // Clay 0-10 ft over weak rock, proposed depth 25 ft, diameters 3 and 3.5 ft:
@@ -678,9 +676,7 @@ TEST(IgmRun, TipInDecomposedRockEnglishAndSI) {
     for (const char* name : {"igm_decomposed_english.axd", "igm_decomposed_si.axd"}) {
         SCOPED_TRACE(name);
         const test::RunResult r = test::runProject(test::fixture(name));
-        if (walkRefusesTypes5And6(r)) {
-            GTEST_SKIP() << "the walk does not yet call CLSCAP";
-        }
+        ASSERT_FALSE(walkRefusesTypes5And6(r)) << "the walk no longer calls CLSCAP:\n" << r.notes;
         EXPECT_EQ(r.flag, 0) << r.notes;
         expectAllFinite(r);
         EXPECT_EQ(count(r.report, "       LOAD SETTLEMENT RELATIONSHIP      \n"), 2) << r.report;
@@ -714,9 +710,7 @@ TEST(IgmRun, GuardedInputsGiveNotesAndFiniteResults) {
     // with FRINT 0, and the tip in decomposed rock whose blow count is 0 at the
     // top and 30 at the bottom (no logarithm of the ratio).
     const test::RunResult r = test::runProject(test::fixture("igm_guarded.axd"));
-    if (walkRefusesTypes5And6(r)) {
-        GTEST_SKIP() << "the walk does not yet call IGMCAP and CLSCAP";
-    }
+    ASSERT_FALSE(walkRefusesTypes5And6(r)) << "the walk no longer calls IGMCAP and CLSCAP:\n" << r.notes;
     EXPECT_EQ(r.flag, 0) << r.notes;
     expectAllFinite(r);
     const char* const expected[] = {

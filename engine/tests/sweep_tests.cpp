@@ -347,23 +347,31 @@ TEST(Sweep, TinyOutputIncrementIsBounded) {
     EXPECT_LT(lines(r.report).size(), 100000u + 1000u);
 }
 
-// The cap on interpolated rows holds for the run, not for each diameter: three
-// diameters of 50 ft in length mode with an output increment of 0.001 ft would
-// make 3 x 50001 rows; the run stops after 100000 with one note, so the first
-// diameter prints its rows above 5 ft (about 45000) and the second nearly as many.
+// The cap on interpolated rows holds for the run, not for each diameter. It
+// counts the rows the table steps through, printed or not: with TOPLEN 49 ft and a
+// proposed depth of 50 ft each of the three diameters (3, 3.5, 4 ft) has the one
+// row of 50 ft, and an output increment of 0.001 ft steps through 50 / 0.001 + 1 =
+// 50001 rows, of which those above 49 ft, about 1000, are printed. 3 x 50001 passes
+// the cap of 100000: the first diameter prints its 1000 rows, the second those of
+// its remaining 49999 (z up to 49.999 ft, 999 rows), the third none; one note.
 TEST(Sweep, InterpolatedRowsAreCappedForTheWholeRun) {
-    const auto r = runProject(clayProject("2 1 0.7 0.001 1 2", "3 4 0 0 5 0 3000000", "1 100 50 2.5 3"));
+    const auto r = runProject(clayProject("2 1 0.7 0.001 1 2", "3 4 0 0 49 0 3000000", "1 100 50 2.5 3"));
     EXPECT_EQ(r.flag, 0) << r.notes;
     const std::string note = "THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER 100000 ROWS";
     const auto first = r.notes.find(note);
     EXPECT_NE(first, std::string::npos) << r.notes;
     EXPECT_EQ(r.notes.find(note, first + 1), std::string::npos) << "noted once";
-    // The report's other lines (echo, headings, three t-z sections) are a few hundred.
-    const std::size_t rows = lines(r.report).size();
-    EXPECT_LE(rows, 100000u + 1000u);
-    EXPECT_GT(rows, 85000u);
-    // Every diameter still gets its plot block.
-    EXPECT_EQ(plotBlocks(r.plot).size(), 3u);
+    // Rows per diameter: split the report at each diameter's shaft information.
+    std::vector<std::size_t> perDiameter;
+    for (const auto& l : lines(r.report)) {
+        if (l.find("DRILLED SHAFT INFORMATION") != std::string::npos) perDiameter.push_back(0);
+        if (!perDiameter.empty() && !numericRows(l).empty()) ++perDiameter.back();
+    }
+    ASSERT_EQ(perDiameter.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(perDiameter[0]), 1000, 2);
+    EXPECT_NEAR(static_cast<double>(perDiameter[1]), 999, 2);
+    EXPECT_EQ(perDiameter[2], 0u);
+    EXPECT_EQ(plotBlocks(r.plot).size(), 3u);  // every diameter still gets its plot block
 }
 
 // A clay layer of 0.3 ft rounds to no step. The load-transfer analysis leaves it

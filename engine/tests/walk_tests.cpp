@@ -285,6 +285,10 @@ TEST(Walk, SideFrictionCoefficientRules) {
         {"sand, beta computed at 16 ft", 1, 2, 20, 0, 0, 0, 1, 16, 0.744f},
         // N 10: 0.96 * 10/15 = 0.64; f = 0.64 * 1550 / 2000 = 0.496.
         {"sand, beta computed, N 10", 1, 2, 10, 0, 0, 0, 1, 16, 0.496f},
+        // N 14, just below the 15 of the reduction: 0.96 * 14/15 = 0.896; f = 0.6944.
+        {"sand, beta computed, N 14", 1, 2, 14, 0, 0, 0, 1, 16, 0.6944f},
+        // N 15 is not reduced: as N 20.
+        {"sand, beta computed, N 15", 1, 2, 15, 0, 0, 0, 1, 16, 0.744f},
         // z 1: 1.5 - 0.135 = 1.365, limited to 1.2; s = 50: f = 0.03.
         {"sand, beta computed, upper limit", 1, 2, 20, 0, 0, 0, 1, 1, 0.03f},
         // 3.4 exp(-0.085 * 3.048) = 3.4 * 0.771761 = 2.623988; s = 950: f = 1.246394.
@@ -376,6 +380,16 @@ TEST(Walk, StrongRock) {
         {"type 4, 900 lb/sq in", 4, 900, 4000, 3, 3, 1, 5.4f, 254.502f, 0.0f},
         // f = 0.15 * 200 lb/sq in = 2.16 tsf; QS = 101.8008.
         {"type 4, 200 lb/sq in", 4, 200, 4000, 3, 3, 1, 2.16f, 101.8008f, 0.0f},
+        // Both sides of 280 lb/sq in (40320 psf): 0.15 x 280 x 144 / 2000 = 3.024 tsf,
+        // QS = 5 x 9.426 x 3.024 = 142.5211; at 281, 2.5 x 144 sqrt(281) / 2000 = 3.01735,
+        // QS = 142.2077 (the rule drops a little where it changes).
+        {"type 4, 280 lb/sq in", 4, 280, 4000, 3, 3, 1, 3.024f, 142.5211f, 0.0f},
+        {"type 4, 281 lb/sq in", 4, 281, 4000, 3, 3, 1, 3.01735f, 142.2077f, 0.0f},
+        // Both sides of 1000 lb/sq in (144000 psf) for type 4: at 1000 side only,
+        // 2.5 x 144 sqrt(1000) / 2000 = 5.6921 tsf, QS = 268.2687; at 1001 base only,
+        // 3 x 72.072 x 0.2319004 x 9 x 0.7854 = 354.4236.
+        {"type 4, 1000 lb/sq in", 4, 1000, 4000, 3, 3, 1, 5.6921f, 268.2687f, 0.0f},
+        {"type 4, 1001 lb/sq in", 4, 1001, 4000, 3, 3, 1, 0.0f, 0.0f, 354.4236f},
         {"type 7, 900 lb/sq in", 7, 900, 4000, 3, 3, 1, 5.4f, 254.502f, 318.6626f},
         // cu = 144 sqrt(1500) = 5577.096 psf, f = 6.97137; QS = 328.5607.
         {"type 7, 1500 lb/sq in", 7, 1500, 4000, 3, 3, 1, 6.97137f, 328.5607f, 531.1043f},

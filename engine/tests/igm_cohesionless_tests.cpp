@@ -155,6 +155,8 @@ TEST_F(Decomposed, ClscapGuardedCases) {
 }
 
 // ---------------------------------------------------------------- CLSSET
+//
+// The working below is run again by tools/handcalc/decomposed_settlement.py.
 
 // Tip in the decomposed rock (entry 3, 10-30 ft). The walk ended at its
 // bottom: DZL 20, step depth 30 ft, SIGV 3000 psf. DGH 22 ft: 2 x 3 + 22 = 28

@@ -220,6 +220,8 @@ TEST(RockSocketPreparation, TwoRockLayersAreAveragedOverTheSocketLength) {
 }
 
 // ---------------------------------------------------------------- curves
+//
+// The hand working of these shafts is run again by tools/handcalc/rock_socket.py.
 
 // Rock (type 7) from the ground to 40 ft, tip at 20 ft, D = Bs = 4 ft, RQD 100,
 // Ei = 4320 tsf, Ec = 216000 tsf, QSL = 300 tons, QBTIP = 500 tons.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Rock-socket load-settlement worked by hand for the whole-run tests of
-engine/tests/rocksocket_tests.cpp (strong rock, types 4 and 7).
+"""Rock-socket load-settlement worked by hand for the tests of
+engine/tests/rocksocket_tests.cpp (strong rock, types 4 and 7): the shafts of
+the curve tests and the whole runs.
 
 Double precision throughout; the engine works in single precision, so its
 printed values may differ from these in the last printed digit at most.
@@ -39,6 +40,13 @@ RQD = [0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 100]
 EM_EI = [0.1, 0.105, 0.11, 0.12, 0.13, 0.14, 0.17, 0.2, 0.47, 0.73, 0.85, 1.0]
 SLENDER = [0, 1, 2, 4, 5, 6, 8, 10, 12, 20]
 CURVE10 = [1.1, 0.5, 0.44, 0.395, 0.385, 0.375, 0.373, 0.37, 0.367, 0.365]
+CURVES = {10: CURVE10,
+          50: [1.1, 0.45, 0.35, 0.28, 0.26, 0.24, 0.23, 0.215, 0.205, 0.2],
+          100: [1.1, 0.43, 0.34, 0.255, 0.235, 0.21, 0.19, 0.18, 0.16, 0.155],
+          5000: [1.1, 0.4, 0.33, 0.23, 0.21, 0.19, 0.16, 0.13, 0.11, 0.085]}
+SAND_A = [0, 0.22, 0.4, 0.54, 0.67, 0.74, 0.82, 0.87, 0.9, 0.92, 0.93, 0.93, 0.93, 0.93, 0.92,
+          0.92, 0.92, 0.91, 0.91, 0.9, 0.9]
+SAND_B = [0, 0.45, 0.76, 0.9, 0.95, 0.98] + [1.0] * 15
 CLAY_A = [0, 0.29, 0.52, 0.7, 0.78, 0.84, 0.87, 0.89, 0.89, 0.88, 0.87, 0.86, 0.85,
           0.84, 0.83, 0.82, 0.8, 0.78, 0.77, 0.76, 0.75]
 CLAY_B = [0, 0.74, 0.92, 0.97, 1.0, 1.01, 1.02, 1.02, 1.02, 1.01, 1.01, 1.0, 1.0, 0.99,
@@ -49,20 +57,32 @@ def clay_fraction(curve, ratio):
     return interp([0.001 * k for k in range(21)], curve, ratio)
 
 
+def influence(x, R):
+    """Settlement influence factor at slenderness x and modulus ratio R."""
+    if R < 10:
+        return 0.385 if x >= 20 else interp(SLENDER, CURVE10, x)
+    labels = [10, 50, 100, 5000]
+    for a, b in zip(labels, labels[1:]):
+        if R < b:
+            Ia, Ib = interp(SLENDER, CURVES[a], x), interp(SLENDER, CURVES[b], x)
+            return Ia - (R - a) * (Ia - Ib) / (b - a)
+    return interp(SLENDER, CURVES[5000], x)
+
+
 def ratio_of_point(k):
     return {13: 0.025, 14: 0.05, 15: 0.1}.get(k, 0.00018 * 1.5 ** (k - 1))
 
 
 def socket_curve(L, D0, QBtip, QS_tip, QS_above, Ei, rqd, Ec, Bs, D, clay_above):
     """15 points (top load t, top movement in, tip load t, tip movement in).
-    clay_above: list of (thickness ft, side resistance of the layer t) from the
-    socket top up to the ground; every layer on the clay curves."""
+    clay_above: list of (thickness ft, side resistance of the layer t[, type])
+    from the socket top up to the ground; type 1 takes the sand curves, every
+    other type (the default) the clay curves."""
     LR = L - D0
     x = LR / Bs
     Em = Ei * interp(RQD, EM_EI, rqd)
     R = Ec / Em
-    assert R < 10, "only curve 10 is worked here"
-    I = 0.385 if x >= 20 else interp(SLENDER, CURVE10, x)
+    I = influence(x, R)
     QBt = QBtip + QS_tip - QS_above
     As = QUARTER_PI * Bs * Bs
     cap = I * QBt / (Bs * Bs * Em)
@@ -83,8 +103,10 @@ def socket_curve(L, D0, QBtip, QS_tip, QS_above, Ei, rqd, Ec, Bs, D, clay_above)
             if clay_above:
                 w0 = top[k] / D      # pass 2: the tip columns equal the top ones here
                 wa, Q = w0, P
-                for H, dQ in clay_above:
-                    curve = CLAY_A if p == 1 else CLAY_B
+                for layer in clay_above:
+                    H, dQ = layer[0], layer[1]
+                    sand = len(layer) > 2 and layer[2] == 1
+                    curve = (SAND_A if sand else CLAY_A) if p == 1 else (SAND_B if sand else CLAY_B)
                     F = clay_fraction(curve, wa)
                     Q0 = Q
                     Q = Q0 + dQ * F
@@ -103,8 +125,21 @@ def socket_curve(L, D0, QBtip, QS_tip, QS_above, Ei, rqd, Ec, Bs, D, clay_above)
             if p == 2:
                 out[k] = (Ptop, top[k] * 12, Ptip, Wtip * 12)
     for k in range(1, 16):
-        print("  %2d  top %10.4f t %11.7f in   tip %10.4f t %11.7f in" % ((k,) + out[k]))
+        print("  %2d  top %10.4f t %11.7f in   tip %10.4f t %11.7f in   (ft: %.7e, %.7e)"
+              % ((k,) + out[k] + (out[k][1] / 12, out[k][3] / 12)))
     return out
+
+
+def unit_test_shafts():
+    """The shafts of the RockSocketCurve tests (ft, tons, tsf)."""
+    print("Rock from the ground to 40 ft, tip at 20 ft, D = Bs = 4, Ei 4320, QBTIP 500, QSL 300")
+    socket_curve(20, 0, 500, 300, 0, 4320, 100, 216000, 4, 4, [])
+    print("Clay 0-20 (QSL 60) over rock, tip at 30 ft, D 4, socket 3, Ei 2160, QBTIP 400, QSL 260")
+    socket_curve(30, 20, 400, 260, 60, 2160, 100, 216000, 3, 4, [(20, 60, 2), (0, 0)])
+    print("The same with sand above the rock")
+    socket_curve(30, 20, 400, 260, 60, 2160, 100, 216000, 3, 4, [(20, 60, 1), (0, 0)])
+    print("A layer 0-10 ft without side resistance over rock 10-30 ft, tip at 20 ft")
+    socket_curve(20, 10, 500, 300, 0, 4320, 100, 216000, 4, 4, [(10, 0), (0, 0)])
 
 
 def rock_from_the_ground():
@@ -152,5 +187,6 @@ def clay_over_rock():
 
 
 if __name__ == "__main__":
+    unit_test_shafts()
     rock_from_the_ground()
     clay_over_rock()

@@ -108,7 +108,7 @@ void baseOfStep(Engine& e) {
 float baseZoneAverage(const Engine& e, int J) {
     const Walk& w = e.w;
     const Geometry& g = e.g;
-    const int m0 = static_cast<int>(g.HBELL + e.h.BS) + J + 1;  // one foot below the tip
+    const int m0 = static_cast<int>(g.HBELL + g.BS) + J + 1;  // one foot below the tip
     if (m0 < 1 || m0 > kMaxRows) return 0.0f;
     if (g.DIAM < 1.0f) return w.QB[m0];
 

@@ -145,7 +145,6 @@ std::string columnHeadings(const Engine& e) {
 void startDiameterPass(Engine& e) {
     // Nothing of the previous diameter survives: the geometry is made afresh.
     e.g = shaftGeometry(e.g.DIAM, e.h.RATIO, e.h.BELANG, e.h.DSTART);
-    e.h.BS = e.h.BS0;
     e.units.write({kConsole, kReport}, shaftInformation(e));
     e.units.write({kConsole, kReport}, resultLegend(e));
     e.units.write({kConsole, kReport}, columnHeadings(e));

@@ -67,7 +67,7 @@ void CLSCAP(Engine& e) {
     float s = midLayerStress(e, k);
     const float N = layerValueAt(e, k, w.DZL, e.lay.BLOWS);
     const float B = socketDiameter(e, layerValueAt(e, k, w.DZL, e.lay.BDS));
-    if (2.0f * B + e.h.DGH > w.Z) s = w.SIGV;
+    if (2.0f * B + e.run.DGH > w.Z) s = w.SIGV;
     // Both correlations tend to zero as N or s does.
     if (!noteInput(e, k, N, s)) return;
 
@@ -109,9 +109,9 @@ void CLSSET(Engine& e) {
         E = L.EL.bot[t] * 2000.0f;
         rho = (L.EL.top[t] + L.EL.bot[t]) / 2.0f / L.EL.bot[t];
     }
-    if (2.0f * B + h.DGH > w.Z) s = w.SIGV;
+    if (2.0f * B + e.run.DGH > w.Z) s = w.SIGV;
 
-    float Ls = h.DGH - (t > 2 ? w.TOPD[t - 1] : 0.0f);
+    float Ls = e.run.DGH - (t > 2 ? w.TOPD[t - 1] : 0.0f);
     if (Ls < 0.0001f) Ls = w.DEPTH[t];
 
     // No base resistance where the correlations have no value (their limit).

@@ -323,7 +323,7 @@ void IGMCAP(Engine& e) {
     in.Ec = e.h.Ec;
     in.B = socketDiameter(e, layerValueAt(e, k, z, L.BDS));
     in.L = length;
-    in.zc = (e.h.DGH + sock.top) / 2.0f;
+    in.zc = (e.run.DGH + sock.top) / 2.0f;
     in.w = 0.05f * in.B;
 
     const SocketResult r = socketModel(in);
@@ -366,7 +366,7 @@ void IGMSET(Engine& e) {
         return;
     }
 
-    const float DGH = e.h.DGH;
+    const float DGH = e.run.DGH;
     const float Dt = w.TOPD[j0];
     const float Ls = DGH - Dt;
     // Values at DGH, read within the tip layer.

@@ -94,7 +94,7 @@ WeakRockSocket weakRockSocket(const Engine& e, int k, float za);
 
 // ---------------------------------------------------------------- routines
 
-// One walk step in a weak-rock layer. Reads Walk::ILAY, DZL, Header::DGH (the
+// One walk step in a weak-rock layer. Reads Walk::ILAY, DZL, RunState::DGH (the
 // walk sets it in design-load mode), Geometry::DRATIO/DIAM, Header::Ec; leaves
 // the unit side resistance in Walk::SSTR (psf) and the base resistance in
 // Walk::QBROW (tons). Extends the modulus running mean.
@@ -103,7 +103,7 @@ void IGMCAP(Engine& e);
 // Load-settlement curve of a shaft tipped in weak rock: curve 1 of the store,
 // tons and inches (kN and metres in SI projects), and the heading in the
 // report. Reads Handover::ITIP/QSTIP, Walk::QS6TOP and the walked depths,
-// Header::DGH.
+// RunState::DGH.
 void IGMSET(Engine& e);
 
 // Run note (and report line) naming the layer; written once per diameter for

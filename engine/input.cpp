@@ -235,11 +235,12 @@ bool readInput(Engine& e) {
             L.TOPD[i] *= kFtPerM;
         }
     }
-    h.BS0 = h.BS;
-
     deriveCoefficients(e);
     echoSafetyFactors(e);
     echoSoilInformation(e);
+
+    e.run.FSB = h.FSB;
+    e.run.DGH = h.DGH;
 
     const float modulus = h.si() ? kPsfPerKPa / 2000.0f : 144.0f / 2000.0f;
     h.Ec *= modulus;

@@ -40,7 +40,6 @@ struct Header {
     int NLAYER = 0;       // entries in use, ground included (file count + 1)
     int nFileLayers = 0;  // the file's own count
     float WTD = 0, P = 0, DGH = 0, FST = 0, FSB = 0;
-    float BS0 = 0;
     float EcRead = 0;  // Ec as read, for the shaft echo
 
     bool si() const { return unitCode == "SI"; }

@@ -80,7 +80,7 @@ bool tzWorkingData(Engine& e) {
     tz.D = 12 * e.g.DIAM;
     tz.Db = 12 * e.g.DBASE;
     tz.L = 12 * e.ho.LTIP;
-    tz.Lx = tz.L - 12 * (e.g.HBELL + h.BS);
+    tz.Lx = tz.L - 12 * (e.g.HBELL + e.g.BS);
     tz.Qtip = 2000 * e.ho.QTIPMX;
     tz.E = h.si() ? h.EcRead / kKPaPerPsi : h.EcRead;
 

@@ -22,7 +22,8 @@ void writePlotBlock(Engine& e, int NDIAM) {
                              .str());
     for (int r = 0; r < t.NROWS; ++r) {
         const float v5 = lrfd ? t.LQS[r] : (h.FST > 0 ? t.TQS[r] / h.FST : t.TQS[r]);
-        const float v6 = lrfd ? t.LQB[r] : (h.FSB > 0 ? t.TQB[r] / h.FSB : t.TQB[r]);
+        const float fsb = e.run.FSB;
+        const float v6 = lrfd ? t.LQB[r] : (fsb > 0 ? t.TQB[r] / fsb : t.TQB[r]);
         const float v7 = lrfd ? t.LQU[r] : t.TQDN[r];
         rt::Line l;
         l.x(1).e(10, 3, t.TL[r]).x(1).e(10, 3, t.TQS[r]).x(1).e(10, 3, t.TQB[r]);

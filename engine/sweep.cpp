@@ -69,8 +69,9 @@ void interpolatedTable(Engine& e, float ltipOut, RowBudget& budget) {
     const Header& h = e.h;
     const Out out(h.si());
     const bool lrfd = h.DESMETH == 1;
-    const float start = (h.BS + h.TOPLEN + e.g.HBELL) / out.length;
-    const float proposedOut = h.DGH / out.length;
+    const float start = (e.g.BS + h.TOPLEN + e.g.HBELL) / out.length;
+    // In design-load mode this is what the walk left (0 without geomaterial layers).
+    const float proposedOut = e.run.DGH / out.length;
     // A tiny increment must neither overflow the count nor flood the report,
     // in one diameter or over many.
     const double wanted = std::floor(static_cast<double>(t.TL[n - 1]) / h.OUTINC + 1.0);
@@ -148,7 +149,7 @@ struct Tabulated {
 // Tabulates the computed rows of the diameter.
 Tabulated tabulate(Engine& e) {
     Tabulated res;
-    Header& h = e.h;
+    const Header& h = e.h;
     const Geometry& g = e.g;
     const Walk& w = e.w;
     Handover& ho = e.ho;
@@ -159,10 +160,10 @@ Tabulated tabulate(Engine& e) {
 
     // Lengths that exclude the whole table leave no row (and must not be
     // converted to row numbers).
-    const float excluded = h.BS + h.TOPLEN + g.HBELL;
+    const float excluded = g.BS + h.TOPLEN + g.HBELL;
     const bool fits = excluded < static_cast<float>(kMaxRows);
     const int J0 = fits ? nint(excluded) + 1 : kMaxRows + 1;
-    const int JE = fits ? std::min(w.JR - g.NBZONE - static_cast<int>(g.HBELL + h.BS) - 1, kMaxRows) : 0;
+    const int JE = fits ? std::min(w.JR - g.NBZONE - static_cast<int>(g.HBELL + g.BS) - 1, kMaxRows) : 0;
     if (JE < J0) {
         e.units.write(kNotes, rt::Line()
                                   .nl()
@@ -187,7 +188,7 @@ Tabulated tabulate(Engine& e) {
         ho.JLAST = J;
         if (uplift) {
             QB = shaftWeight(e, J);
-            h.FSB = 1.0f;
+            e.run.FSB = 1.0f;
         }
 
         // The tip layer: the first whose bottom lies below the length.
@@ -200,8 +201,8 @@ Tabulated tabulate(Engine& e) {
         }
 
         const float QU = QS + QB;
-        const float QBD = QS + byFactor(QB, h.FSB);
-        const float QDN = byFactor(QS, h.FST) + byFactor(QB, h.FSB);
+        const float QBD = QS + byFactor(QB, e.run.FSB);
+        const float QDN = byFactor(QS, h.FST) + byFactor(QB, e.run.FSB);
         const float QV = V > 0.0f ? QU / V : 0.0f;
         const float LQS = w.QSLR[J];
         const float LQB = e.lay.RFTIP[tip] * QB;

@@ -130,7 +130,7 @@ float STRIN2(Engine& e, float z) {
 float PRFIN2(const Engine& e, float z) {
     // Each row is read at the depth of the step that made it, so a curve's
     // limit comes from its own depth, not from a row rounded half a foot off.
-    const float offset = 12 * (e.h.BS + e.g.HBELL);
+    const float offset = 12 * (e.g.BS + e.g.HBELL);
     int last = e.ho.JLAST;
     if (last > kMaxRows) last = kMaxRows;
     // Start from the ground; rows this diameter did not tabulate hold no

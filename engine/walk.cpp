@@ -125,7 +125,7 @@ bool checkRowCount(Engine& e) {
     for (int i = 2; i <= lastEntry(e); ++i) {
         const float n = stepCount(e, i);
         if (n <= 0.0f) continue;
-        const float last = stepStart(e, i) + n + e.h.BS + e.g.HBELL;
+        const float last = stepStart(e, i) + n + e.g.BS + e.g.HBELL;
         if (!(last < kLastRow)) {
             stopRun(e, layerName(i) +
                            ": THE SHAFT LENGTHS OF THIS PROFILE WOULD PASS 500 FT (LAYER BOTTOM PLUS "
@@ -208,7 +208,7 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     // Decomposed rock/gravel and weak rock have capacity routines of their own,
     // which leave the step's unit side resistance in SSTR and its base in QBROW.
     if (type == 5 || type == 6) {
-        if (h.ICONTROL == 1) e.h.DGH = (w.TOPD[i] + w.DEPTH[i]) / 2.0f + h.TOPLEN;
+        if (h.ICONTROL == 1) e.run.DGH = (w.TOPD[i] + w.DEPTH[i]) / 2.0f + h.TOPLEN;
         if (type == 5)
             CLSCAP(e);
         else
@@ -253,7 +253,7 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
 
     baseOfStep(e);
 
-    const float length = z + h.BS + g.HBELL;
+    const float length = z + g.BS + g.HBELL;
     const long j = std::lround(length);
     if (j < 1 || j > kMaxRows || !std::isfinite(qs) || !std::isfinite(qslr) || !std::isfinite(f) ||
         !std::isfinite(w.QBROW)) {
@@ -375,7 +375,7 @@ float PHISPT(float N, float sigv) {
 
 bool walkProfile(Engine& e) {
     e.w = Walk{};
-    e.h.BS = std::round(e.h.BS0);
+    e.g.BS = std::round(e.h.BS);
     if (!checkStrongRockItems(e)) return false;
     roundLayerDepths(e);
     // Every layer keeps its type, also one that takes no steps.

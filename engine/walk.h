@@ -60,7 +60,7 @@ struct Walk {
 };
 
 // Walks the profile for the current diameter (Engine::g set for it; BS as
-// read in Header::BS0 is rounded to whole feet into Header::BS). False when the
+// read in Header::BS is rounded to whole feet into Geometry::BS). False when the
 // profile cannot be walked: a run note is written and IERR is set.
 bool walkProfile(Engine& e);
 

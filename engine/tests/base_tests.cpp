@@ -333,7 +333,7 @@ TEST(Base, ZoneAverage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Profile p(c.diam);
-        p.e.h.BS = c.bs;
+        p.e.g.BS = c.bs;
         p.e.g.HBELL = c.hbell;  // only the row offset matters here
         for (std::size_t k = 0; k < c.qb.size(); ++k) {
             p.e.w.QB[11 + k] = c.qb[k];

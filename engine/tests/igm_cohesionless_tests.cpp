@@ -109,7 +109,7 @@ TEST_F(Decomposed, ClscapHandWorkedSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        e.h.DGH = c.dgh;
+        e.run.DGH = c.dgh;
         e.h.WTD = c.wtd;
         pair(e.lay.BDS, 3, c.bds, c.bds);
         e.g.DRATIO = c.dratio;
@@ -137,7 +137,7 @@ TEST_F(Decomposed, ClscapGuardedCases) {
         pair(e.lay.BLOWS, 3, c.blowsTop, c.blowsBot);
         pair(e.lay.GAMMA, 2, c.gamma, c.gamma);
         pair(e.lay.GAMMA, 3, c.gamma, c.gamma);
-        e.h.DGH = 10;
+        e.run.DGH = 10;
         step(10, c.sigv);
         // Both correlations tend to 0 with N and with s.
         EXPECT_EQ(e.w.SSTR, 0.0f);
@@ -175,7 +175,7 @@ protected:
         e.w.DZL = 20;
         e.w.Z = 30;
         e.w.SIGV = 3000;
-        e.h.DGH = 22;
+        e.run.DGH = 22;
     }
 };
 
@@ -229,7 +229,7 @@ TEST_F(DecomposedTip, ClssetHandWorkedPoints) {
         SCOPED_TRACE(c.what);
         e.h.unitCode = c.si ? "SI" : "EN";
         pair(e.lay.EL, 3, c.elTop, c.elBot);
-        e.h.DGH = c.dgh;
+        e.run.DGH = c.dgh;
         e.w.DZL = c.dzl;
         CLSSET(e);
         const auto& P = e.ls.PTOP[1];

@@ -129,7 +129,7 @@ protected:
     void SetUp() override {
         EngineWithFiles::SetUp();
         e.h.Ec = 200000;  // tsf
-        e.h.DGH = 25;
+        e.run.DGH = 25;
         e.h.DSTART = 3;
         e.g.DIAM = 3;
         e.g.DRATIO = 1;
@@ -543,7 +543,7 @@ TEST_F(WeakRockTip, IgmsetReadsValuesWithinTheTipLayer) {
     // DGH 35 ft lies below the tip layer's bottom (30 ft): its values are read at
     // 30 ft, so a different top value changes nothing; extrapolating to 35 ft
     // would read EL 500 + 1500 x 25/20 = 2375 instead of 2000.
-    e.h.DGH = 35;
+    e.run.DGH = 35;
     IGMSET(e);
     const LsStore reference = e.ls;
     e.lay.EL.top[3] = 500;
@@ -557,7 +557,7 @@ TEST_F(WeakRockTip, IgmsetReadsValuesWithinTheTipLayer) {
 
 TEST_F(WeakRockTip, IgmsetWithoutSocketLengthGivesANoteAndNoCurve) {
     e.ls.PTOP[1][3] = 7;  // an earlier diameter's curve
-    e.h.DGH = 8;          // above the weak rock at 10 ft
+    e.run.DGH = 8;          // above the weak rock at 10 ft
     IGMSET(e);
     for (int k = 1; k <= kLsPoints; ++k) {
         EXPECT_EQ(e.ls.PTOP[1][k], 0.0f);

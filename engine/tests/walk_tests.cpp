@@ -553,12 +553,11 @@ TEST(Walk, RowIndexCountsBottomExclusionAndBell) {
         SCOPED_TRACE(c.what);
         Profile p;
         p.shaft(3.0f, c.ratio, 30.0f);
-        p.e.h.BS0 = c.bs0;
         p.e.h.BS = c.bs0;
         const int i = p.clay(10.0f, 2000.0f, 2000.0f);
         ASSERT_TRUE(walkProfile(p.e));
         const Walk& w = p.e.w;
-        EXPECT_EQ(p.e.h.BS, c.bs);
+        EXPECT_EQ(p.e.g.BS, c.bs);
         EXPECT_EQ(w.L[c.first - 1], 0.0f);
         EXPECT_EQ(w.L[c.first], static_cast<float>(c.first));
         EXPECT_EQ(w.JR, c.last);
@@ -632,7 +631,7 @@ TEST(Walk, ProfilesTheWalkRefuses) {
         // Last row: 499 + 2 = 501.
         {"rows past 500 with the bottom exclusion",
          [](Profile& p) {
-             p.e.h.BS0 = 2.0f;
+             p.e.h.BS = 2.0f;
              p.clay(499, 2000, 2000);
          },
          "WOULD PASS 500 FT"},

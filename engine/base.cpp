@@ -21,7 +21,7 @@ void QBCLAY(Engine& e) {
     const Layers& L = e.lay;
     const Geometry& g = e.g;
     const int i = e.w.ILAY;
-    const float nc = stepValue(e, L.NC);
+    const float nc = stepValue(e, e.co.NC);
     const float cu = (L.CU.top[i] > kNotGiven || L.CU.bot[i] > kNotGiven) ? stepValue(e, L.CU) / 2000.0f
                                                                    : stepValue(e, L.BLOWS) / 10.0f;
     // Reduction for large bases.
@@ -55,7 +55,6 @@ void QBROCK(Engine& e) {
 }
 
 void QBSAND(Engine& e) {
-    const Layers& L = e.lay;
     const Geometry& g = e.g;
     const Walk& w = e.w;
     const int i = w.ILAY;
@@ -63,7 +62,7 @@ void QBSAND(Engine& e) {
     // value that the large-base factor leaves alone but the shallow one scales.
     bool none = false;
     float q = 0.0f;
-    if (L.PHI.bot[i] <= kNotGiven) {
+    if (e.co.PHI.bot[i] <= kNotGiven) {
         const float n = w.BLOW;
         q = n < 75.0f ? std::min(0.6f * n, 45.0f) : 45.0f;
     } else {

@@ -79,19 +79,19 @@ void soilTail(BlockWriter& w, const Engine& e, int i, bool top) {
 }
 
 void coefficientLines(BlockWriter& w, const Engine& e, int i, bool top) {
-    const Layers& L = e.lay;
-    const float coef = top ? L.COEF.top[i] : L.COEF.bot[i];
-    switch (L.KSOIL[i]) {
+    const Coefficients& C = e.co;
+    const float coef = top ? C.COEF.top[i] : C.COEF.bot[i];
+    switch (e.lay.KSOIL[i]) {
     case 1:
         // KBSEL above 1 selects beta everywhere else; the label follows the same rule.
-        w.value(L.KBSEL[i] > 1.0f ? "SKIN FRICTION COEFFICIENT- BETA"
+        w.value(C.KBSEL[i] > 1.0f ? "SKIN FRICTION COEFFICIENT- BETA"
                                   : "LATERAL EARTH-PRESSURE COEFFICIENT-K",
                 coef);
         break;
     case 2:
     case 3:
         w.value("STRENGTH REDUCTION FACTOR-ALPHA", coef);
-        w.value("END BEARING COEFFICIENT-Nc", top ? L.NC.top[i] : L.NC.bot[i]);
+        w.value("END BEARING COEFFICIENT-Nc", top ? C.NC.top[i] : C.NC.bot[i]);
         break;
     case 8:
     case 9:
@@ -118,7 +118,7 @@ void dataLines(BlockWriter& w, const Engine& e, int i, bool top) {
     case 3:
         w.value(lab.pick("UNDRAINED SHEAR STRENGTH, LB/SQ FT", "UNDRAINED SHEAR STRENGTH, KN/SQ M"),
                 side(L.CU, i) / (lab.si ? kPsfPerKPa : 1.0f));
-        w.value("INTERNAL FRICTION ANGLE, DEG.", side(L.PHI, i));
+        w.value("INTERNAL FRICTION ANGLE, DEG.", side(e.co.PHI, i));
         soilTail(w, e, i, top);
         break;
     case 4:
@@ -246,22 +246,32 @@ void echoDepthWarning(Engine& e) {
 }
 
 void deriveCoefficients(Engine& e) {
-    Layers& L = e.lay;
-    for (int i = 2; i <= e.h.NLAYER; ++i) {
+    const Layers& L = e.lay;
+    Coefficients& C = e.co;
+    C = Coefficients{L.COEF, L.NC, L.PHI, L.KBSEL, {}};
+    const int last = std::min(e.h.NLAYER, kMaxEntries);
+    for (int i = 2; i <= last; ++i) {
         if (!(L.COEF.top[i] < kNotGiven && L.COEF.bot[i] < kNotGiven)) continue;
-        e.ICOMP[i] = 1;
-        L.COEF.top[i] =
+        C.ICOMP[i] = 1;
+        C.COEF.top[i] =
             sideFrictionCoefficient(L.SOIL[i], L.KBSEL[i], L.TOPD[i], L.CU.top[i], L.BLOWS.top[i]);
-        L.COEF.bot[i] =
+        C.COEF.bot[i] =
             sideFrictionCoefficient(L.SOIL[i], L.KBSEL[i], L.DEPTH[i], L.CU.bot[i], L.BLOWS.bot[i]);
     }
     // A zero first diameter would divide by zero; such a run is refused when read.
-    if (!(e.h.DSTART > 0.0f)) return;
-    for (int i = 2; i <= e.h.NLAYER; ++i) {
-        if (!(L.NC.top[i] < kNotGiven && L.NC.bot[i] < kNotGiven)) continue;
-        if (!isClay(L.SOIL[i])) continue;
-        L.NC.top[i] = bearingCapacityNc(L.SOIL[i], L.TOPD[i], e.h.DSTART);
-        L.NC.bot[i] = bearingCapacityNc(L.SOIL[i], L.DEPTH[i], e.h.DSTART);
+    if (e.h.DSTART > 0.0f) {
+        for (int i = 2; i <= last; ++i) {
+            if (!(L.NC.top[i] < kNotGiven && L.NC.bot[i] < kNotGiven)) continue;
+            if (!isClay(L.SOIL[i])) continue;
+            C.NC.top[i] = bearingCapacityNc(L.SOIL[i], L.TOPD[i], e.h.DSTART);
+            C.NC.bot[i] = bearingCapacityNc(L.SOIL[i], L.DEPTH[i], e.h.DSTART);
+        }
+    }
+    // Clay carries no friction angle; gravelly sand and gravel always use beta.
+    for (int i = 2; i <= last; ++i) {
+        const int type = L.KSOIL[i];
+        if (type == 2 || type == 3) C.PHI.top[i] = C.PHI.bot[i] = 0.0f;
+        if (type == 8 || type == 9) C.KBSEL[i] = 2.0f;
     }
 }
 
@@ -314,17 +324,9 @@ std::string layerBlock(const Engine& e, int i) {
 }
 
 void echoSoilInformation(Engine& e) {
-    Layers& L = e.lay;
     e.units.write({kConsole, kReport},
                   rt::Line().nl(2).x(5).a("SOIL INFORMATION").nl().x(5).rep(15, "-").nl().str());
     for (int i = 2; i <= e.h.NLAYER; ++i) {
-        const int type = L.KSOIL[i];
-        // Clay carries no friction angle; gravelly sand and gravel always use beta.
-        if (type == 2 || type == 3) {
-            L.PHI.top[i] = 0.0f;
-            L.PHI.bot[i] = 0.0f;
-        }
-        if (type == 8 || type == 9) L.KBSEL[i] = 2.0f;
         e.units.write({kConsole, kReport}, layerBlock(e, i));
         convertRockItemsSI(e, i);
     }

@@ -10,7 +10,7 @@ struct Engine;
 void echoTitle(Engine& e);             // after record 1
 void echoHeader(Engine& e);            // after record 5: load or depth, uplift, layers, water
 void echoDepthWarning(Engine& e);      // proposed depth below the last layer
-void deriveCoefficients(Engine& e);    // COEF and NC computed where both values are 0
+void deriveCoefficients(Engine& e);    // Engine::co from the layer storage (which stays as read)
 void echoSafetyFactors(Engine& e);     // ASD only
 void echoSoilInformation(Engine& e);   // every layer block; converts SI rock items per layer
 

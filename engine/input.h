@@ -45,17 +45,48 @@ struct Header {
     bool si() const { return unitCode == "SI"; }
 };
 
+// The layers as read, in internal units once the read is over (SI values are
+// converted as the read and the echo go; the echo shows them as read). What
+// the run works out from them lives in Coefficients and the run's own state.
 struct Layers {
-    LayerArray SOIL{};
-    LayerIntArray KSOIL{};
-    LayerArray DEPTH{};
-    LayerArray TOPD{};
-    TopBottom NC, GAMMA, PHI, CU, BLOWS, TRANLM, QBMAX, COEF, QUR, QUCON, CS, DISCT, BDS,
-        EL, RQD, SLUMP, FRINT, POISS;
-    std::array<int, kMaxEntries + 1> ICONDtop{}, ICONDbot{};
-    LayerArray RFSIDE{};
-    LayerArray RFTIP{};
-    LayerArray KBSEL{};
+    LayerArray SOIL{};        // type code 1..9 as read
+    LayerIntArray KSOIL{};    // the code as an integer
+    LayerArray DEPTH{};       // bottom of the layer, ft below the ground
+    LayerArray TOPD{};        // top of the layer, ft
+    TopBottom NC;             // bearing capacity factor Nc (clay, clay shale), -
+    TopBottom GAMMA;          // total unit weight, pcf
+    TopBottom PHI;            // friction angle (sand), degrees
+    TopBottom CU;             // undrained shear strength, psf
+    TopBottom BLOWS;          // SPT blow count, blows/ft
+    TopBottom TRANLM;         // largest unit side resistance, psf (1e10: no limit)
+    TopBottom QBMAX;          // largest unit base resistance, psf (1e10: no limit; negative: fixed)
+    TopBottom COEF;           // K, beta or alpha as given, -
+    TopBottom QUR;            // uniaxial strength of the rock, psf
+    TopBottom QUCON;          // uniaxial strength of the concrete, psf
+    TopBottom CS;             // spacing of discontinuities, ft
+    TopBottom DISCT;          // thickness of discontinuities, ft
+    TopBottom BDS;            // socket diameter, ft
+    TopBottom EL;             // modulus of the intact rock or the decomposed rock, tsf
+    TopBottom RQD;            // rock quality designation, percent
+    TopBottom SLUMP;          // slump of the concrete, in (English) or m (SI), not converted
+    TopBottom FRINT;          // interface friction angle, degrees
+    TopBottom POISS;          // Poisson's ratio, -; read, used by no method
+    std::array<int, kMaxEntries + 1> ICONDtop{}, ICONDbot{};  // weak-rock interface condition 1..4
+    LayerArray RFSIDE{};      // LRFD resistance factor on side resistance, -
+    LayerArray RFTIP{};       // LRFD resistance factor on base resistance, -
+    LayerArray KBSEL{};       // sand: 1 K, above 1 beta, as read
+};
+
+// The coefficients a run uses, worked out once from the layer storage after
+// the read (the storage keeps what was read): COEF and NC computed where both
+// given values lie below 1e-5, no friction angle for clay and clay shale, beta
+// mode for gravelly sand and gravel. Indexed by layer entry like Layers.
+struct Coefficients {
+    TopBottom COEF;           // K, beta or alpha
+    TopBottom NC;             // bearing capacity factor of clay and clay shale
+    TopBottom PHI;            // friction angle, degrees
+    LayerArray KBSEL{};       // 1 K, above 1 beta
+    LayerIntArray ICOMP{};    // 1 where COEF was computed
 };
 
 // Reads unit 5 into the header and layer storage, echoing as it goes and

@@ -37,8 +37,8 @@ struct Engine {
 
     Header h;               // as read, in internal units
     Layers lay;
+    Coefficients co;        // the layer coefficients in use
     RunState run;           // what the run works out beyond the input
-    LayerIntArray ICOMP{};  // 1 where COEF was computed by the engine
     Geometry g;             // the current diameter pass
     Walk w;                 // the walk down the profile for the current diameter
     Handover ho;            // values of the tabulated rows for the load-settlement methods

@@ -166,15 +166,16 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     // Side friction coefficient. Computed pairs are worked again at the
     // step's own depth for the rules that depend on depth.
     float c = 0.0f;
-    if (L.COEF.top[i] > kNotGiven && L.COEF.bot[i] > kNotGiven) c = stepValue(e, L.COEF);
-    if (e.ICOMP[i] == 1) {
+    const Coefficients& C = e.co;
+    if (C.COEF.top[i] > kNotGiven && C.COEF.bot[i] > kNotGiven) c = stepValue(e, C.COEF);
+    if (C.ICOMP[i] == 1) {
         const float n = stepValue(e, L.BLOWS);
-        c = computedCoefficient(type, L.KBSEL[i], z, n, c);
+        c = computedCoefficient(type, C.KBSEL[i], z, n, c);
         if ((type == 8 || type == 9) && n <= 25.0f) warnBlowCount(e);
     }
 
     const float tmax = stepValue(e, L.TRANLM) / 2000.0f;
-    float phi = stepValue(e, L.PHI) / kDegPerRad;
+    float phi = stepValue(e, C.PHI) / kDegPerRad;
     float cu = stepValue(e, L.CU);
     const float n = stepValue(e, L.BLOWS);
     const float gam = stepValue(e, L.GAMMA);
@@ -236,7 +237,7 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
             w.SSTR *= h.UPFAC;
             if (h.RATIO > 1.0f) w.SSTR *= h.RATIO;
         }
-        if (L.KBSEL[i] > 1.0f) {
+        if (C.KBSEL[i] > 1.0f) {
             // Beta: the stress at mid-step.
             const float s = w.SIGV - 0.5f * (wet ? gam - kWaterUnitWeight : gam);
             f = c * s / 2000.0f;

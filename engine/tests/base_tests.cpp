@@ -56,7 +56,7 @@ struct Profile {
         L.RFSIDE[i] = 1.0f;
         L.RFTIP[i] = 1.0f;
         pair(L.GAMMA, i, 120.0f, 120.0f);
-        pair(L.COEF, i, 0.5f, 0.5f);
+        pair(e.co.COEF, i, 0.5f, 0.5f);
         return i;
     }
     int rock(int type, float bottom, float quPsi) {
@@ -116,7 +116,7 @@ TEST(Base, Clay) {
         const int i = p.layer(c.type, c.bottom);
         pair(p.e.lay.CU, i, c.cu, c.cu);
         pair(p.e.lay.BLOWS, i, c.blows, c.blows);
-        pair(p.e.lay.NC, i, c.ncTop, c.ncBot);
+        pair(p.e.co.NC, i, c.ncTop, c.ncBot);
         p.at(i, c.dzl);
         QBCLAY(p.e);
         expectClose(p.e.w.QBROW, c.qb);
@@ -163,7 +163,7 @@ TEST(Base, Sand) {
         Profile p(c.diam);
         p.e.h.SANDTIP = c.sandtip;
         const int i = p.layer(1, 100.0f);
-        pair(p.e.lay.PHI, i, c.phiTop, c.phiBot);
+        pair(p.e.co.PHI, i, c.phiTop, c.phiBot);
         p.at(i, c.z);
         p.e.w.PHI = c.phi / kDegPerRad;
         p.e.w.BLOW = c.blows;
@@ -197,7 +197,7 @@ TEST(Base, SandWithoutBaseResistanceKeepsTheShallowFactor) {
         Profile p(c.diam);
         p.e.h.SANDTIP = c.sandtip;
         const int i = p.layer(1, 100.0f);
-        pair(p.e.lay.PHI, i, c.phi, c.phi);
+        pair(p.e.co.PHI, i, c.phi, c.phi);
         p.at(i, c.z);
         p.e.w.PHI = c.phi / kDegPerRad;
         QBSAND(p.e);
@@ -277,7 +277,7 @@ TEST(Base, RulesAndLimitsOfEveryStep) {
         if (c.type == 2) {
             i = p.layer(2, 10.0f);
             pair(p.e.lay.CU, i, 2000, 2000);
-            pair(p.e.lay.NC, i, 9, 9);
+            pair(p.e.co.NC, i, 9, 9);
         } else {
             i = p.rock(c.type, 10.0f, c.stepQu / kPsi);
         }
@@ -395,8 +395,8 @@ TEST(Base, SandProfiles) {
         Profile p(5.0f);
         p.e.h.SANDTIP = c.sandtip;
         const int i = p.layer(1, 60.0f);
-        p.e.lay.KBSEL[i] = 1.0f;
-        pair(p.e.lay.PHI, i, c.phi, c.phi);
+        p.e.co.KBSEL[i] = 1.0f;
+        pair(p.e.co.PHI, i, c.phi, c.phi);
         pair(p.e.lay.BLOWS, i, c.blows, c.blows);
         ASSERT_TRUE(walkProfile(p.e));
         expectClose(p.e.w.QB[c.row], c.qb);
@@ -409,7 +409,7 @@ TEST(Base, SoilOverRockZoneAverage) {
     // 900 lb/sq in: 318.6626 in every row; rows from 11 on carry the cleared rock flag.
     Profile p;
     const int s = p.layer(1, 10.0f);
-    p.e.lay.KBSEL[s] = 1.0f;
+    p.e.co.KBSEL[s] = 1.0f;
     pair(p.e.lay.BLOWS, s, 30, 30);
     p.rock(7, 30.0f, 900.0f);
     ASSERT_TRUE(walkProfile(p.e));

@@ -161,17 +161,17 @@ struct DeriveFixture : ::testing::Test {
 
 TEST_F(DeriveFixture, ComputesOnlyPairsGivenAsZero) {
     deriveCoefficients(e);
-    const Layers& L = e.lay;
+    const Coefficients& L = e.co;
 
     // Clay: alpha from the top and bottom CU (r 1.5 and 2.0); Nc at 0 and 30 ft.
-    EXPECT_EQ(e.ICOMP[2], 1);
+    EXPECT_EQ(e.co.ICOMP[2], 1);
     EXPECT_NEAR(L.COEF.top[2], 0.55f, 1e-5f);
     EXPECT_NEAR(L.COEF.bot[2], 0.50f, 1e-5f);
     EXPECT_NEAR(L.NC.top[2], 6.0f, 1e-5f);
     EXPECT_NEAR(L.NC.bot[2], 9.0f, 1e-5f);
 
     // One coefficient and one Nc given: both pairs as read.
-    EXPECT_EQ(e.ICOMP[3], 0);
+    EXPECT_EQ(e.co.ICOMP[3], 0);
     EXPECT_EQ(L.COEF.top[3], 0.0f);
     EXPECT_EQ(L.COEF.bot[3], 0.4f);
     EXPECT_EQ(L.NC.top[3], 0.0f);
@@ -180,34 +180,40 @@ TEST_F(DeriveFixture, ComputesOnlyPairsGivenAsZero) {
     // Sand: top at 40 ft, sqrt 6.32456, 1.5 - 0.85381 = 0.64619 (N 30 not reduced);
     // bottom at 65 ft, sqrt 8.06226, 1.5 - 1.08840 = 0.41160, x 10/15 = 0.27440.
     // Sand has no Nc: its zero pair stays.
-    EXPECT_EQ(e.ICOMP[4], 1);
+    EXPECT_EQ(e.co.ICOMP[4], 1);
     EXPECT_NEAR(L.COEF.top[4], 0.64619f, 2e-5f);
     EXPECT_NEAR(L.COEF.bot[4], 0.27440f, 2e-5f);
     EXPECT_EQ(L.NC.top[4], 0.0f);
     EXPECT_EQ(L.NC.bot[4], 0.0f);
 
     // Gravel whose top value is 1e-5: not below the threshold, so kept.
-    EXPECT_EQ(e.ICOMP[5], 0);
+    EXPECT_EQ(e.co.ICOMP[5], 0);
     EXPECT_EQ(L.COEF.top[5], 1e-5f);
     EXPECT_EQ(L.COEF.bot[5], 0.0f);
 
     // Clay shale, r = 9000/2116.8 = 4.25: alpha 0.55; Nc 6 (1 + 0.2 x 75/3) = 36 -> 7.
-    EXPECT_EQ(e.ICOMP[6], 1);
+    EXPECT_EQ(e.co.ICOMP[6], 1);
     EXPECT_NEAR(L.COEF.top[6], 0.55f, 1e-5f);
     EXPECT_NEAR(L.NC.top[6], 7.0f, 1e-5f);
     EXPECT_NEAR(L.NC.bot[6], 7.0f, 1e-5f);
 
     // Nothing beyond the profile is touched.
-    EXPECT_EQ(e.ICOMP[7], 0);
+    EXPECT_EQ(e.co.ICOMP[7], 0);
     EXPECT_EQ(L.COEF.top[7], 0.0f);
+
+    // The layer storage keeps what was read.
+    EXPECT_EQ(e.lay.COEF.top[2], 0.0f);
+    EXPECT_EQ(e.lay.COEF.bot[2], 0.0f);
+    EXPECT_EQ(e.lay.NC.bot[2], 0.0f);
+    EXPECT_EQ(e.lay.COEF.top[4], -1.0f);
 }
 
 TEST_F(DeriveFixture, ZeroFirstDiameterLeavesNcAsRead) {
     e.h.DSTART = 0;  // refused when read; computing with it would divide by zero
     deriveCoefficients(e);
-    EXPECT_EQ(e.lay.NC.top[2], 0.0f);
-    EXPECT_EQ(e.lay.NC.bot[2], 0.0f);
-    EXPECT_NEAR(e.lay.COEF.top[2], 0.55f, 1e-5f);  // coefficients do not need it
+    EXPECT_EQ(e.co.NC.top[2], 0.0f);
+    EXPECT_EQ(e.co.NC.bot[2], 0.0f);
+    EXPECT_NEAR(e.co.COEF.top[2], 0.55f, 1e-5f);  // coefficients do not need it
 }
 
 // ---------------------------------------------------------------- header echo
@@ -306,6 +312,7 @@ TEST(EchoLayerBlock, SandCoefficientLabelFollowsTheModeUsed) {
         oneLayer(e, 1, "EN");
         e.lay.KBSEL[2] = c.kbsel;
         e.lay.COEF.top[2] = 0.5f;
+        deriveCoefficients(e);
         const auto block = lines(layerBlock(e, 2));
         ASSERT_GE(block.size(), 6u);
         EXPECT_EQ(block[4], "       " + std::string(c.label) +
@@ -328,11 +335,16 @@ TEST(EchoLayerBlock, ClayLosesFrictionAngleAndGravelTakesBeta) {
     }
     e.lay.PHI.top[2] = 12;
     e.lay.PHI.bot[2] = 14;
+    deriveCoefficients(e);
     const std::string report = reportOf(e, echoSoilInformation);
-    EXPECT_EQ(e.lay.PHI.top[2], 0.0f);
-    EXPECT_EQ(e.lay.PHI.bot[2], 0.0f);
-    EXPECT_EQ(e.lay.KBSEL[3], 2.0f);
-    EXPECT_EQ(e.lay.KBSEL[4], 2.0f);
+    EXPECT_EQ(e.co.PHI.top[2], 0.0f);
+    EXPECT_EQ(e.co.PHI.bot[2], 0.0f);
+    EXPECT_EQ(e.co.KBSEL[3], 2.0f);
+    EXPECT_EQ(e.co.KBSEL[4], 2.0f);
+    // What was read stays in the layer storage.
+    EXPECT_EQ(e.lay.PHI.top[2], 12.0f);
+    EXPECT_EQ(e.lay.PHI.bot[2], 14.0f);
+    EXPECT_EQ(e.lay.KBSEL[3], 0.0f);
     // The clay block shows the friction angle as 0 at top and bottom.
     int zeros = 0;
     for (const auto& l : lines(report))

@@ -62,19 +62,19 @@ struct Profile {
     // Clay with a given alpha and strength.
     int clay(float bottom, float cuTop, float cuBot, float alpha = 0.5f) {
         const int i = layer(2, bottom);
-        pair(e.lay.COEF, i, alpha, alpha);
+        pair(e.co.COEF, i, alpha, alpha);
         pair(e.lay.CU, i, cuTop, cuBot);
         pair(e.lay.GAMMA, i, 110.0f, 110.0f);
-        pair(e.lay.NC, i, 9.0f, 9.0f);
+        pair(e.co.NC, i, 9.0f, 9.0f);
         return i;
     }
     // Sand in beta mode with a given coefficient (1 by default).
     int betaSand(float bottom, float gamTop, float gamBot, float beta = 1.0f) {
         const int i = layer(1, bottom);
-        e.lay.KBSEL[i] = 2.0f;
-        pair(e.lay.COEF, i, beta, beta);
+        e.co.KBSEL[i] = 2.0f;
+        pair(e.co.COEF, i, beta, beta);
         pair(e.lay.GAMMA, i, gamTop, gamBot);
-        pair(e.lay.PHI, i, 35.0f, 35.0f);
+        pair(e.co.PHI, i, 35.0f, 35.0f);
         pair(e.lay.BLOWS, i, 20.0f, 20.0f);
         return i;
     }
@@ -250,8 +250,8 @@ TEST(Walk, SandInBetaModeWithAWaterTable) {
     Profile p;
     p.e.h.WTD = 5.0f;
     const int i = p.layer(1, 20.0f);
-    p.e.lay.KBSEL[i] = 2.0f;
-    p.e.ICOMP[i] = 1;
+    p.e.co.KBSEL[i] = 2.0f;
+    p.e.co.ICOMP[i] = 1;
     pair(p.e.lay.GAMMA, i, 120.0f, 120.0f);
     pair(p.e.lay.BLOWS, i, 20.0f, 20.0f);
     ASSERT_TRUE(walkProfile(p.e));
@@ -310,12 +310,12 @@ TEST(Walk, SideFrictionCoefficientRules) {
         SCOPED_TRACE(c.what);
         Profile p;
         const int i = p.layer(c.type, 20.0f);
-        p.e.lay.KBSEL[i] = c.kbsel;
-        p.e.ICOMP[i] = c.icomp;
-        pair(p.e.lay.COEF, i, c.coefTop, c.coefBot);
+        p.e.co.KBSEL[i] = c.kbsel;
+        p.e.co.ICOMP[i] = c.icomp;
+        pair(p.e.co.COEF, i, c.coefTop, c.coefBot);
         pair(p.e.lay.GAMMA, i, 100.0f, 100.0f);
         pair(p.e.lay.BLOWS, i, c.blows, c.blows);
-        pair(p.e.lay.PHI, i, c.phi, c.phi);
+        pair(p.e.co.PHI, i, c.phi, c.phi);
         ASSERT_TRUE(walkProfile(p.e));
         expectClose(p.e.w.F[c.z], c.f);
     }
@@ -329,9 +329,9 @@ TEST(Walk, ClayAlphaIsInterpolatedBetweenTheLayerEnds) {
     // (Worked again from cu at 5 ft, r = 1.29 would give 0.55 and f = 0.75174.)
     Profile p;
     const int i = p.clay(10.0f, 1233.6f, 4233.6f);
-    pair(p.e.lay.COEF, i, 0.55f, 0.50f);
-    p.e.ICOMP[i] = 1;
-    pair(p.e.lay.NC, i, 6.0f, 9.0f);
+    pair(p.e.co.COEF, i, 0.55f, 0.50f);
+    p.e.co.ICOMP[i] = 1;
+    pair(p.e.co.NC, i, 6.0f, 9.0f);
     ASSERT_TRUE(walkProfile(p.e));
     const Walk& w = p.e.w;
     expectClose(w.F[5], 0.71757);
@@ -425,9 +425,9 @@ TEST(Walk, GravelProfile) {
     // QS(4) = 9.426 * 1.5 = 14.139; QS(5) = 9.426 * 2.3400651 = 22.05745.
     Profile p;
     const int i = p.layer(9, 10.0f);
-    p.e.lay.KBSEL[i] = 2.0f;
-    p.e.ICOMP[i] = 1;
-    pair(p.e.lay.COEF, i, 3.0f, 2.624f);
+    p.e.co.KBSEL[i] = 2.0f;
+    p.e.co.ICOMP[i] = 1;
+    pair(p.e.co.COEF, i, 3.0f, 2.624f);
     pair(p.e.lay.GAMMA, i, 125.0f, 125.0f);
     pair(p.e.lay.BLOWS, i, 30.0f, 30.0f);
     ASSERT_TRUE(walkProfile(p.e));
@@ -519,7 +519,7 @@ TEST(Walk, AStepWithoutCoefficientCarriesNothing) {
     Profile p;
     p.clay(5.0f, 2000.0f, 2000.0f);
     const int b = p.clay(10.0f, 2000.0f, 2000.0f);
-    pair(p.e.lay.COEF, b, 0.0f, 0.4f);
+    pair(p.e.co.COEF, b, 0.0f, 0.4f);
     ASSERT_TRUE(walkProfile(p.e));
     const Walk& w = p.e.w;
     for (int j = 6; j <= 10; ++j) {
@@ -687,16 +687,16 @@ TEST(Walk, ExtremeLayerDataNeverGiveNonFiniteRows) {
         {"friction angle 90",
          [](Profile& p) {
              const int i = p.betaSand(20, 120, 120);
-             p.e.lay.KBSEL[i] = 1.0f;
-             pair(p.e.lay.PHI, i, 90, 90);
+             p.e.co.KBSEL[i] = 1.0f;
+             pair(p.e.co.PHI, i, 90, 90);
          },
          true},
         {"negative blow count, beta computed",
          [](Profile& p) {
              const int i = p.betaSand(20, 120, 120);
-             p.e.ICOMP[i] = 1;
+             p.e.co.ICOMP[i] = 1;
              pair(p.e.lay.BLOWS, i, -5, -5);
-             pair(p.e.lay.PHI, i, 0, 0);
+             pair(p.e.co.PHI, i, 0, 0);
          },
          true},
         {"negative strengths",
@@ -757,7 +757,7 @@ TEST(Walk, WarningsAndErrorsOfTheSteps) {
         {"sand without blow count or friction angle",
          [](Profile& p) {
              const int i = p.betaSand(3, 110, 110);
-             pair(p.e.lay.PHI, i, 0, 0);
+             pair(p.e.co.PHI, i, 0, 0);
              pair(p.e.lay.BLOWS, i, 0, 0);
          },
          "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS", 3, 0},
@@ -777,14 +777,14 @@ TEST(Walk, WarningsAndErrorsOfTheSteps) {
          [](Profile& p) {
              const int i = p.betaSand(3, 120, 120);
              p.e.lay.KSOIL[i] = 9;
-             p.e.ICOMP[i] = 1;
+             p.e.co.ICOMP[i] = 1;
          },
          "       Blow counts should be greater than 25 for this criterion.", 3, 3},
         {"gravel, computed beta, N 30",
          [](Profile& p) {
              const int i = p.betaSand(3, 120, 120);
              p.e.lay.KSOIL[i] = 9;
-             p.e.ICOMP[i] = 1;
+             p.e.co.ICOMP[i] = 1;
              pair(p.e.lay.BLOWS, i, 30, 30);
          },
          "Blow counts should be greater than 25", 0, 0},
@@ -812,7 +812,7 @@ TEST(Walk, MessageLayouts) {
     Profile p;
     const int i = p.betaSand(1, 120, 120);
     p.e.lay.KSOIL[i] = 9;
-    p.e.ICOMP[i] = 1;
+    p.e.co.ICOMP[i] = 1;
     const Written out = capture(p.e, [&] { walkProfile(p.e); });
     EXPECT_EQ(out.notes,
               "\n\n*****************WARNING*********************\n"

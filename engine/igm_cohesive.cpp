@@ -51,13 +51,24 @@ float twoWay(const std::array<float, M>& P, const std::array<float, N>& X,
     return y1;
 }
 
+// The charts of the cohesive intermediate-geomaterial (weak-rock socket) method,
+// digitised point by point as the method tabulates them; each names the chart it
+// stands for, so that the points can be read off it again.
+
+// Source: the method's chart of rock-mass to intact modulus Em/Ei against RQD
+// (percent), one curve for closed joints (EMRQD1) and one for open joints (EMRQD2).
 constexpr std::array<float, 4> kRqd{20, 50, 70, 100};
 constexpr std::array<float, 4> kEmClosed{0.05f, 0.15f, 0.7f, 1.0f};
 constexpr std::array<float, 4> kEmOpen{0.05f, 0.1f, 0.3f, 0.6f};
 
+// Source: the method's table of the jointing reduction of side resistance
+// against Em/Ei (RQDTB3).
 constexpr std::array<float, 6> kModRatio{0.02f, 0.05f, 0.1f, 0.3f, 0.5f, 1.0f};
 constexpr std::array<float, 6> kJointing{0.3f, 0.45f, 0.55f, 0.7f, 0.8f, 1.0f};
 
+// Source: the method's chart of the side-resistance ratio alpha of a smooth
+// socket against the rock strength qu (psf), one curve per normal-stress ratio
+// sn / pa = 1 .. 7 (ALPCHT).
 constexpr std::array<float, 7> kAlpRatio{1, 2, 3, 4, 5, 6, 7};
 constexpr std::array<float, 6> kAlpQu{10415, 20830, 41660, 62490, 83320, 104150};
 constexpr std::array<std::array<float, 6>, 7> kAlpha{{
@@ -70,6 +81,9 @@ constexpr std::array<std::array<float, 6>, 7> kAlpha{{
     {0.5f, 0.47f, 0.29f, 0.225f, 0.172f, 0.156f},
 }};
 
+// Source: the method's chart of the normal-stress factor M of fluid concrete
+// against the slump (in), one curve per depth 0, 4, 8 and 12 m (0, 13.12,
+// 26.25, 39.37 ft) (CHART2).
 constexpr std::array<float, 4> kSlumpDepth{0, 13.12f, 26.25f, 39.37f};
 constexpr std::array<float, 3> kSlump{5, 6.89f, 8.86f};
 constexpr std::array<std::array<float, 3>, 4> kStressFactor{{
@@ -79,6 +93,9 @@ constexpr std::array<std::array<float, 3>, 4> kStressFactor{{
     {0.35f, 0.65f, 0.9f},
 }};
 
+// Source: the method's chart of the exponent factor n of a smooth socket
+// against the strength ratio qu / pa, one curve per stiffness ratio
+// 2000 Em / sn = 400 .. 4000 (CHART6).
 constexpr std::array<float, 8> kStiffness{400, 500, 600, 1000, 1500, 2000, 3000, 4000};
 constexpr std::array<float, 6> kStrength{5, 14, 24, 28, 36, 48};
 constexpr std::array<std::array<float, 6>, 8> kExponent{{

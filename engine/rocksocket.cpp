@@ -15,12 +15,18 @@ namespace axilo {
 
 namespace {
 
-// Em / Ei against RQD (percent).
+// The charts of the rock-socket settlement method, digitised point by point as
+// the method tabulates them.
+
+// Source: the method's chart of rock-mass to intact modulus Em / Ei against
+// RQD (percent); 1.0 at 100 and above, 0.1 at 0 and below.
 constexpr std::array<float, 12> kRqdPoints{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 100};
 constexpr std::array<float, 12> kModulusRatio{0.1f,  0.105f, 0.11f, 0.12f, 0.13f, 0.14f,
                                               0.17f, 0.2f,   0.47f, 0.73f, 0.85f, 1.0f};
 
-// Influence factor against slenderness, one curve per modulus ratio Ec / Em.
+// Source: the method's chart of the settlement influence factor of an elastic
+// socket against its slenderness (socket length / diameter), one curve per
+// modulus ratio Ec / Em = 10, 50, 100, 5000.
 constexpr std::array<float, 10> kSlenderness{0, 1, 2, 4, 5, 6, 8, 10, 12, 20};
 constexpr std::array<float, 4> kCurveRatio{10, 50, 100, 5000};
 constexpr std::array<std::array<float, 10>, 4> kInfluence{{
@@ -32,7 +38,10 @@ constexpr std::array<std::array<float, 10>, 4> kInfluence{{
 // Below the first curve a slender socket takes this value, not the curve's own end.
 constexpr float kSlenderLowRatio = 0.385f;
 
-// Side fractions at movement ratios 0, 0.001, ..., 0.02: [sand, clay][A, B].
+// Source: the method's normalised side load-transfer curves of the soil above
+// the socket: mobilised fraction of the ultimate side resistance against
+// movement / stem diameter at 0, 0.001, ..., 0.02, for sand and for clay, curve
+// A for the first pass and B for the second: [sand, clay][A, B].
 using SideCurve = std::array<float, 21>;
 constexpr float kSideStep = 0.001f;
 constexpr std::array<std::array<SideCurve, 2>, 2> kSide{{

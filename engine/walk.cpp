@@ -337,7 +337,9 @@ float stressAtTopExclusion(const Engine& e) {
 }
 
 float PHISPT(float N, float sigv) {
-    // Chart curves of friction angle against blow count at 0, 20 and 40 lb/sq in.
+    // Source: the sand method's chart of friction angle (degrees) against the
+    // SPT blow count, one curve per effective vertical stress of 0, 20 and 40
+    // lb/sq in; the points as the method tabulates them at these blow counts.
     static constexpr float kN[] = {0, 2, 4, 6, 10, 15, 20, 25, 30, 35, 40,
                                    45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
     static constexpr float kPhi0[] = {0, 32, 34, 36, 38, 42, 45};

@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 # install-deps.sh made a decimal-comma locale: its tests must run, not skip.
 export AXILO_REQUIRE_COMMA_LOCALE=1
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAXILO_WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAXILO_ENGINE_ONLY=OFF -DAXILO_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 

@@ -48,27 +48,8 @@ TEST(Sweep, ResultRowLayouts) {
               "      9.1      6.0   1067.6    800.7   1868.3   1334.5    694.0    311.06\n");
 }
 
-// Numbers of the result rows that follow a heading line holding `names`.
-std::vector<std::vector<double>> numericRows(const std::string& text) {
-    std::vector<std::vector<double>> rows;
-    for (const auto& l : lines(text)) {
-        std::istringstream s(l);
-        std::vector<double> v;
-        std::string w;
-        bool ok = true;
-        while (s >> w) {
-            double d = 0;
-            auto r = std::from_chars(w.data(), w.data() + w.size(), d);
-            if (r.ec != std::errc() || r.ptr != w.data() + w.size()) {
-                ok = false;
-                break;
-            }
-            v.push_back(d);
-        }
-        if (ok && v.size() == 8) rows.push_back(v);
-    }
-    return rows;
-}
+// The result rows of a report: eight numbers each.
+std::vector<std::vector<double>> numericRows(const std::string& text) { return test::numberRows(text, 8); }
 
 // One clay layer, everything given so that the numbers can be worked by hand:
 // cu 2000 psf, alpha 0.5, Nc 9, TOPLEN 5, BS 0, straight shaft.

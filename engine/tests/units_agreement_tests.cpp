@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 namespace axilo {
 namespace {
 
-using test::lines;
 using test::runProject;
 
 // A number for the input file, with digits enough that reading it back and
@@ -52,25 +50,6 @@ std::string project(bool si) {
     return p;
 }
 
-// Rows of blank-separated numbers with `count` values each.
-std::vector<std::vector<double>> rowsOf(const std::string& text, std::size_t count) {
-    std::vector<std::vector<double>> rows;
-    for (const auto& l : lines(text)) {
-        std::istringstream s(l);
-        std::vector<double> v;
-        std::string w;
-        bool ok = true;
-        while (ok && s >> w) {
-            double d = 0;
-            const auto r = std::from_chars(w.data(), w.data() + w.size(), d);
-            ok = r.ec == std::errc() && r.ptr == w.data() + w.size();
-            v.push_back(d);
-        }
-        if (ok && v.size() == count) rows.push_back(v);
-    }
-    return rows;
-}
-
 TEST(UnitsAgreement, EnglishAndSiProjectsGiveTheSameResults) {
     const auto en = runProject(project(false));
     const auto si = runProject(project(true));
@@ -82,7 +61,7 @@ TEST(UnitsAgreement, EnglishAndSiProjectsGiveTheSameResults) {
     // F9.2; SI F8.1, F8.1, F9.1 x 5 (kN), F9.2. Each SI value is turned into English
     // units and must agree within half a printed unit of each report, plus 1e-4 of
     // the value for the single-precision arithmetic.
-    const auto enRows = rowsOf(en.report, 8), siRows = rowsOf(si.report, 8);
+    const auto enRows = test::numberRows(en.report, 8), siRows = test::numberRows(si.report, 8);
     ASSERT_EQ(enRows.size(), 6u) << en.report;
     ASSERT_EQ(siRows.size(), enRows.size()) << si.report;
     const double perVolume = kTonsPerKN / kCuYdPerCuM;
@@ -103,7 +82,7 @@ TEST(UnitsAgreement, EnglishAndSiProjectsGiveTheSameResults) {
     // The three load-transfer tables: top load, top movement, tip load, tip
     // movement as E17.4 and E16.4 (four digits). English tons and inches; SI kN
     // (tons x 2000 lb x 4.448 N/lb) and metres (inches / 39.37).
-    const auto enLs = rowsOf(en.report, 4), siLs = rowsOf(si.report, 4);
+    const auto enLs = test::numberRows(en.report, 4), siLs = test::numberRows(si.report, 4);
     ASSERT_EQ(enLs.size(), 45u);
     ASSERT_EQ(siLs.size(), 45u);
     const double toTons = 1.0 / (2.0 * kKNPerKip), toInches = kInPerM;

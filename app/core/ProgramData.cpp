@@ -1,0 +1,379 @@
+#include "ProgramData.h"
+
+#include "ColumnTypes.h"
+#include "DecimalSeparator.h"
+#include "Exceptions.h"
+#include "NumberFormat.h"
+#include "WordRead.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace axilo {
+
+namespace {
+
+// Factors from SI to English units of the scalars; to SI the reciprocals.
+constexpr long double kFeetPerMetre = 3.280839895L;                            // L2
+constexpr long double kPsiPerKPa = 224.8089237L / (39.37007874L * 39.37007874L);  // F/L^2
+constexpr long double kTonsPerKN = 0.1124044745L;                              // F2
+
+// Items of one parameter row, in file order. Filler is the literal "0.0"
+// of an item the type does not use; MaxSide .. RFTip are the layer's cells
+// of D.
+enum class Item { Filler, MaxSide, MaxBase, RFSide, RFTip, S0, S1, S2, S3, S4, S5, S6 };
+
+std::vector<Item> RowItems(int Soil)
+{
+    using enum Item;
+    switch (Soil) {
+    case SoilType::Sand:
+        return {Filler, S0, S1, Filler, S2, MaxSide, MaxBase, RFSide, RFTip};
+    case SoilType::Clay:
+    case SoilType::Shale:
+        return {S4, S0, Filler, S1, S2, MaxSide, MaxBase, RFSide, RFTip};
+    case SoilType::StrongRock:
+    case SoilType::StrongRockBoth:
+    case SoilType::WeakRock:
+        return {S0, S1, S2, S3, S4, MaxSide, S5, S6, MaxBase, RFSide, RFTip};
+    case SoilType::DecomposedRock:
+        return {S0, S1, S2, S3, S4, MaxSide, MaxBase, RFSide, RFTip};
+    case SoilType::GravellySand:
+    case SoilType::Gravel:
+        return {S0, S1, S2, MaxSide, MaxBase, RFSide, RFTip};
+    default:
+        return {};
+    }
+}
+
+int LayerColumnOf(Item I)
+{
+    switch (I) {
+    case Item::MaxSide: return LayerColumn::MaxSide;
+    case Item::MaxBase: return LayerColumn::MaxBase;
+    case Item::RFSide: return LayerColumn::RFSide;
+    case Item::RFTip: return LayerColumn::RFTip;
+    default: return -1;
+    }
+}
+
+int ParameterColumnOf(Item I) { return static_cast<int>(I) - static_cast<int>(Item::S0); }
+
+// Integer items of the parameter rows: blow counts and the weak-rock
+// interface condition.
+bool IsIntegerItem(int Soil, Item I)
+{
+    switch (Soil) {
+    case SoilType::Sand:
+    case SoilType::Clay:
+    case SoilType::Shale:
+        return I == Item::S2;
+    case SoilType::DecomposedRock:
+    case SoilType::WeakRock:
+    case SoilType::GravellySand:
+    case SoilType::Gravel:
+        return I == Item::S1;
+    default:
+        return false;
+    }
+}
+
+// A read error at the word just read, in the reader's own form.
+[[noreturn]] void RaiseAt(const TWordReader& Reader, const char* What)
+{
+    throw EInOutError(Format("Error on Line %d Item %d\r%s", {Reader.CurrentLine() + 1, Reader.CurrentWord(), What}));
+}
+
+}  // namespace
+
+std::string FloatToText(long double Value) { return FormatGeneral(Value, 8, 0); }
+
+TProgramData::TProgramData(TSoilTables& Tables, QObject* Parent) : QObject(Parent), tables_(Tables) { Create(); }
+
+TProgramData::~TProgramData() = default;
+
+void TProgramData::Defaults()
+{
+    fileName_ = QString::fromLatin1(kNewProjectName);
+    unreadRest_ = false;
+    units_ = kEnglish;
+    title_ = QString::fromLatin1(kNewProjectTitle);
+    minDiameter_ = maxDiameter_ = bellRatio_ = bellAngle_ = 0;
+    topExclusion_ = bottomExclusion_ = elasticModulus_ = 0;
+    waterTableDepth_ = shaftLength_ = designLoad_ = 0;
+    SetUnits(kEnglish);
+    sandTipOption_ = 1;
+    currentFormat_ = true;
+    fsSide_ = 2.5L;
+    fsBase_ = 3.0L;
+    designControl_ = DesignControl::ShaftLength;
+    loadingType_ = LoadingType::Compression;
+    upliftReductionFactor_ = 1.0L;
+    settlementFlag_ = 1;
+    outputIncrement_ = 1.0L;
+    designMethod_ = DesignMethod::ASD;
+}
+
+void TProgramData::Create()
+{
+    Defaults();
+    tables_.Reset();
+    SetModified(false);
+}
+
+void TProgramData::SetUnits(int Units)
+{
+    Units = std::clamp(Units, kEnglish, kSI);
+    const bool differs = Units != units_;
+    units_ = Units;
+    // Also when the system stays: a new project brings every table back to
+    // English units this way.
+    tables_.SetUnits(Units);
+    if (differs) {
+        const bool toSI = Units == kSI;
+        const long double length = toSI ? 1.0L / kFeetPerMetre : kFeetPerMetre;
+        const long double modulus = toSI ? 1.0L / kPsiPerKPa : kPsiPerKPa;
+        const long double force = toSI ? 1.0L / kTonsPerKN : kTonsPerKN;
+        for (long double* v : {&minDiameter_, &maxDiameter_, &topExclusion_, &bottomExclusion_, &shaftLength_,
+                               &waterTableDepth_})
+            *v *= length;
+        elasticModulus_ *= modulus;
+        designLoad_ *= force;
+    }
+    emit UnitsChanged(Units);
+}
+
+void TProgramData::SetFileName(const QString& Value)
+{
+    fileName_ = Value;
+    unreadRest_ = false;
+}
+
+bool TProgramData::NeedsSaveAs() const
+{
+    return unreadRest_ || fileName_ == QLatin1String(kNewProjectName);
+}
+
+void TProgramData::SetTitle(const QString& Value)
+{
+    QString t = Value;
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    title_ = t;
+}
+
+bool TProgramData::IsModified() const { return modified_ || tables_.IsChanged(); }
+
+void TProgramData::SetModified(bool Value)
+{
+    modified_ = Value;
+    if (!Value)
+        tables_.ResetChanged();
+}
+
+// ---- writing ----
+
+std::string TProgramData::WriteText()
+{
+    const DecimalSeparatorScope dot('.');
+    std::string out;
+    const auto line = [&out](const std::string& s) { out += s + "\r\n"; };
+    const auto joined = [](std::initializer_list<std::string> items) {
+        std::string s;
+        for (const std::string& item : items)
+            s += (s.empty() ? "" : " ") + item;
+        return s;
+    };
+
+    line(title_.toStdString());
+    line(std::to_string(units_) + " ");
+
+    designControl_ = shaftLength_ > 0 ? DesignControl::ShaftLength : DesignControl::DesignLoad;
+    if (designControl_ == DesignControl::DesignLoad)
+        shaftLength_ = 0;
+    else
+        designLoad_ = 0;
+    line(joined({std::to_string(designControl_), std::to_string(loadingType_), FloatToText(upliftReductionFactor_),
+                 FloatToText(outputIncrement_), std::to_string(sandTipOption_), std::to_string(designMethod_)}));
+    currentFormat_ = true;
+    line(joined({FloatToText(minDiameter_), FloatToText(maxDiameter_), FloatToText(bellRatio_),
+                 FloatToText(bellAngle_), FloatToText(topExclusion_), FloatToText(bottomExclusion_),
+                 FloatToText(elasticModulus_)}));
+
+    const TGridTable& d = tables_.D();
+    line(joined({std::to_string(d.RowCount()), FloatToText(waterTableDepth_),
+                 FloatToText(designControl_ == DesignControl::DesignLoad ? designLoad_ : shaftLength_),
+                 FloatToText(fsSide_), FloatToText(fsBase_)}));
+
+    for (int layer = 0; layer < d.RowCount(); ++layer) {
+        const int soil = tables_.SoilTypeOf(layer);
+        line(std::to_string(soil) + " " + d.Cell(LayerColumn::Bottom, layer)->AsString() + " ");
+        if (SoilType::IsRockOrGeomaterial(soil))
+            settlementFlag_ = 0;
+        const TGridTable* p = tables_.ParametersOf(layer);
+        if (!p)
+            continue;
+        for (int row = 0; row < 2; ++row) {
+            std::string s;
+            for (Item item : RowItems(soil)) {
+                if (item == Item::Filler)
+                    s += "0.0";
+                else if (const int c = LayerColumnOf(item); c >= 0)
+                    s += d.Cell(c, layer)->AsString();
+                else if (soil == SoilType::WeakRock && item == Item::S1)
+                    s += std::to_string(p->Cell(1, row)->AsInteger());
+                else
+                    s += p->Cell(ParameterColumnOf(item), row)->AsString();
+                s += " ";
+            }
+            line(s);
+        }
+        const auto pair = [p](int column) {
+            return p->Cell(column, 0)->AsString() + " " + p->Cell(column, 1)->AsString() + " ";
+        };
+        if (soil == SoilType::Sand) {
+            // Ko when the bottom row has one, else beta.
+            const bool ko = p->Cell(3, 1)->AsFloat() > 0;
+            line(ko ? "1 " : "2 ");
+            line(pair(ko ? 3 : 4));
+        } else if (soil == SoilType::Clay || soil == SoilType::Shale) {
+            line(pair(3));
+        }
+    }
+    return out;
+}
+
+std::string TProgramData::SaveToFile()
+{
+    if (unreadRest_)
+        return "The project was not read to the end of its file; save it under a name with Save As.";
+    const std::string text = WriteText();
+    QSaveFile file(fileName_);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        // The unfinished copy is dropped with the QSaveFile.
+        const std::string reason = file.errorString().toStdString();
+        return "The project could not be saved as " + fileName_.toStdString() + "\r" + reason +
+               "\rThe file on disk was left as it was.";
+    }
+    SetModified(false);
+    return {};
+}
+
+// ---- reading ----
+
+std::string TProgramData::CreateFromFile(const QString& FileName, bool CurrentLayout)
+{
+    Create();
+    fileName_ = FileName;
+    units_ = kEnglish;
+    for (TGridTable* t : tables_.All())
+        t->SetRowCount(0);
+    std::string message;
+    {
+        const DecimalSeparatorScope dot('.');
+        try {
+            ReadFile(FileName, CurrentLayout);
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+    }
+    if (!message.empty())
+        unreadRest_ = true;
+    for (TGridTable* t : tables_.All())
+        if (t->RowCount() < t->MinRows())
+            t->SetRowCount(t->MinRows());
+    SetModified(false);
+    return message;
+}
+
+void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
+{
+    if (QFile f(FileName); !f.open(QIODevice::ReadOnly))
+        throw EInOutError("The file " + FileName.toStdString() + " cannot be opened.\r" + f.errorString().toStdString());
+    TWordReader r(QFile::encodeName(FileName).toStdString());
+
+    title_ = QString::fromStdString(r.ReadLine());
+    SetUnits(r.ReadInteger());
+    designControl_ = r.ReadInteger();
+    loadingType_ = r.ReadInteger();
+    upliftReductionFactor_ = r.ReadFloat();
+    outputIncrement_ = r.ReadFloat();
+    sandTipOption_ = 1;
+    currentFormat_ = CurrentLayout;
+    if (CurrentLayout) {
+        sandTipOption_ = r.ReadInteger();
+        designMethod_ = r.ReadInteger();
+    } else {
+        if (r.WordCount() >= 5)
+            sandTipOption_ = r.ReadInteger();
+        // A record 3 of the current layout opened as older: the design
+        // method is not taken, and record 4 still starts on its own line.
+        if (r.CurrentWord() > 0 && r.CurrentWord() < r.WordCount())
+            r.ReadLine();
+    }
+
+    for (long double* v : {&minDiameter_, &maxDiameter_, &bellRatio_, &bellAngle_, &topExclusion_,
+                           &bottomExclusion_, &elasticModulus_})
+        *v = r.ReadFloat();
+
+    const int layers = r.ReadInteger();
+    if (layers < 1 || layers > kMaxLayers)
+        RaiseAt(r, "The number of soil layers must be from 1 to 20.");
+    TGridTable& d = tables_.D();
+    d.SetRowCount(layers);
+
+    waterTableDepth_ = r.ReadFloat();
+    const long double lengthOrLoad = r.ReadFloat();
+    designLoad_ = designControl_ == DesignControl::DesignLoad ? lengthOrLoad : 0;
+    shaftLength_ = designControl_ == DesignControl::DesignLoad ? 0 : lengthOrLoad;
+    fsSide_ = r.ReadFloat();
+    fsBase_ = r.ReadFloat();
+
+    for (int layer = 0; layer < layers; ++layer) {
+        const int soil = r.ReadInteger();
+        if (!SoilType::IsValid(soil))
+            RaiseAt(r, "The soil type must be from 1 to 9.");
+        d.Cell(LayerColumn::SoilType, layer)->SetInteger(soil);
+        d.Cell(LayerColumn::Bottom, layer)->SetFloat(r.ReadFloat());
+        TGridTable* p = tables_.ParametersOf(layer);
+        p->SetNumber(layer + 1);
+        p->SetRowCount(p->MinRows());
+
+        const std::vector<Item> items = RowItems(soil);
+        for (int row = 0; row < 2; ++row) {
+            for (Item item : items) {
+                if (item == Item::RFSide && r.WordCount() < static_cast<int>(items.size()))
+                    break;  // a row without the LRFD factors keeps their defaults
+                if (item == Item::Filler) {
+                    r.ReadFloat();
+                } else if (IsIntegerItem(soil, item)) {
+                    const int value = r.ReadInteger();
+                    try {
+                        p->Cell(ParameterColumnOf(item), row)->SetInteger(value);
+                    } catch (const ERangeError&) {
+                        RaiseAt(r, "The interface condition must be from 1 to 4.");
+                    }
+                } else if (const int c = LayerColumnOf(item); c >= 0) {
+                    d.Cell(c, layer)->SetFloat(r.ReadFloat());
+                } else {
+                    p->Cell(ParameterColumnOf(item), row)->SetFloat(r.ReadFloat());
+                }
+            }
+        }
+        int tail = -1;
+        if (soil == SoilType::Sand)
+            tail = r.ReadInteger() == 1 ? 3 : 4;
+        else if (soil == SoilType::Clay || soil == SoilType::Shale)
+            tail = 3;
+        if (tail >= 0)
+            for (int row = 0; row < 2; ++row)
+                p->Cell(tail, row)->SetFloat(r.ReadFloat());
+    }
+}
+
+}  // namespace axilo

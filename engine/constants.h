@@ -59,6 +59,7 @@ constexpr float kKNPerKip = 4.448f;
 constexpr float kInPerM = 39.37f;   // load-transfer movements, inches to metres
 constexpr float kMPerIn = 0.0254f;  // the same conversion the other way round
 constexpr float kKPaPerPsi = 6.894f;  // shaft modulus of SI projects into lb/sq in
+constexpr float kKPaPerPsiTzData = 6.895f;  // load transfer of TZDATA.DAT into kPa: rounded the other way
 // The weak-rock method takes the slump of SI projects in inches with the exact factor.
 constexpr float kInPerMExact = 1000.0f / 25.4f;
 // The weak-rock base stiffness works in kPa: 95.76 kPa per tsf, and its result

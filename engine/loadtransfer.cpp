@@ -49,8 +49,8 @@ void writeSideTable(Engine& e) {
         static const rt::Format pointLine("(40X,E17.4,E16.4)");
         std::string out = rt::fmt("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT')");
         out += rt::fmt("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {lab.L, lab.S, lab.L});
-        const float length = si ? 0.0254f : 1.0f;
-        const float stress = si ? 6.895f : 1.0f;
+        const float length = si ? kMPerIn : 1.0f;
+        const float stress = si ? kKPaPerPsiTzData : 1.0f;
         for (std::size_t k = 1; k < side.size(); ++k) {
             const TzCurve& c = side[k];
             out += curveLine.apply({static_cast<long long>(c.number), static_cast<long long>(c.npts),
@@ -66,8 +66,8 @@ void writeBaseTable(Engine& e) {
     e.units.writeLater(kTzDataUnit, [qb = e.tz.qb, wb = e.tz.wb, lab = e.tz.lab, si = e.h.si()] {
         std::string out = rt::fmt("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {lab.F, lab.L});
         for (int j = 1; j <= kTzPoints; ++j) {
-            const float load = si ? qb[j] * 4.448f / 1000.0f : qb[j] / 2000.0f;
-            const float move = si ? wb[j] * 0.0254f : wb[j];
+            const float load = si ? qb[j] * kKNPerKip / 1000.0f : qb[j] / kLbPerTon;
+            const float move = si ? wb[j] * kMPerIn : wb[j];
             out += rt::fmt("(E18.4,E19.4)", {static_cast<double>(load), static_cast<double>(move)});
         }
         return out;

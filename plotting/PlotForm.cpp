@@ -133,6 +133,8 @@ TPlotForm::TPlotForm(TGraphPlot& Graph) : graph_(&Graph)
     if (QMdiArea* area = PlotFormArea()) {
         subWindow_ = area->addSubWindow(this);
         subWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // The window opens maximised; restored, it takes two thirds of the area.
+        subWindow_->resize((area->viewport()->size() * 2 / 3).expandedTo(QSize(480, 360)));
     } else {
         resize(800, 600);
     }

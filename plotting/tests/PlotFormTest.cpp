@@ -159,6 +159,10 @@ TEST_F(PlotWindow, InADocumentAreaTheWindowIsASubWindowThatGoesWithItsGraph)
         sub->showMinimized();
         g.Show();  // restores it
         EXPECT_FALSE(sub->isMinimized());
+        // Restored from maximised, it keeps a size to work in.
+        sub->showNormal();
+        EXPECT_GE(sub->width(), 480);
+        EXPECT_GE(sub->height(), 360);
         // Closed by the user: gone, and the next Show makes a new one.
         sub->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

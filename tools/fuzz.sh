@@ -16,6 +16,9 @@
 # of mended faults in fuzz/regressions/TARGET; engine_input also takes
 # every .axd of engine/tests/fixtures. The build tree is build-fuzz (or
 # $AXILO_FUZZ_BUILD); clang++ is needed ($CXX when it is clang).
+#
+# The program's readers: project_file (the project file read in both
+# layouts, and the round trip of what was read through a save).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -25,6 +28,7 @@ build=${AXILO_FUZZ_BUILD:-$root/build-fuzz}
 case $build in /*) ;; *) build=$root/$build ;; esac
 
 targets=(engine_input engine_names evaluate wordreader columnstream)
+targets+=(project_file)
 
 usage() {
   awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0" >&2

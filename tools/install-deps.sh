@@ -2,7 +2,8 @@
 # Installs what building and testing Axilo needs on Debian 12, skipping what is there.
 set -euo pipefail
 pkgs=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools libgl-dev
-      clang libclang-rt-14-dev xvfb)
+      clang libclang-rt-14-dev xvfb
+      fonts-liberation2 fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,24 @@
+// The external text editor ("Word Processor" in the settings) as a program
+// and its arguments. The file always travels as one argument of its own;
+// nothing goes through a shell.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace axilo {
+
+struct TEditorCommand {
+    QString Program;
+    QStringList Arguments;
+};
+
+// Nothing when EditorPath is blank: the desktop's default application
+// opens the file then. A path naming an existing file is the program
+// itself, blanks and all; anything else is split like a command line
+// (quotes group words), so that an editor can take options.
+std::optional<TEditorCommand> EditorCommand(const QString& EditorPath, const QString& File);
+
+}  // namespace axilo

@@ -1,0 +1,129 @@
+#include "RunControl.h"
+
+#include "Exceptions.h"
+#include "ProgramInfo.h"
+#include "RunFiles.h"
+#include "dynlib.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace axilo {
+
+namespace {
+
+bool running = false;
+
+// Marks the run as under way for its lifetime.
+class RunningFlag {
+public:
+    RunningFlag() { running = true; }
+    ~RunningFlag() { running = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+};
+
+RunOutcome NotStarted(std::string message)
+{
+    return {RunStatus::NotStarted, 0, std::move(message)};
+}
+
+std::string Text(const QString& s)
+{
+    return s.toStdString();
+}
+
+}  // namespace
+
+RunFiles RunFiles::ForProject(const QString& projectFile)
+{
+    const QFileInfo project(QFileInfo(projectFile).absoluteFilePath());
+    RunFiles files;
+    files.Input = project.filePath();
+    files.Report = RunFilePath(files.Input, kReportExtension);
+    files.Plot = RunFilePath(files.Input, kPlotDataExtension);
+    files.Notes = RunFilePath(files.Input, kRunNotesExtension);
+    files.Folder = project.absolutePath();
+    files.NamesFile = project.dir().filePath(kNamesFileName);
+    return files;
+}
+
+std::string NamesDatText(const RunFiles& files)
+{
+    std::string text;
+    for (const std::string& line :
+         {std::string(kVersionText), std::to_string(kRunReservedValue), Text(files.Input),
+          Text(files.Report), Text(files.Plot), Text(files.Notes)})
+        text += line + "\r\n";
+    return text;
+}
+
+TEngineRun::TEngineRun(QString libraryPath) : libraryPath_(std::move(libraryPath)) {}
+
+void TEngineRun::SetWaitHooks(std::function<void()> begin, std::function<void()> end)
+{
+    beginWait_ = std::move(begin);
+    endWait_ = std::move(end);
+}
+
+bool TEngineRun::Running()
+{
+    return running;
+}
+
+RunOutcome TEngineRun::Run(const RunFiles& files)
+{
+    if (running)
+        return {RunStatus::AlreadyRunning, 0, kReinitializeMessage};
+    RunningFlag flag;
+
+    for (const QString& old : {files.Report, files.Plot, files.Notes}) {
+        if (QFile::exists(old) && !QFile::remove(old))
+            return NotStarted("The results of an earlier run could not be removed:\r" + Text(old));
+    }
+
+    QSaveFile names(files.NamesFile);
+    const std::string text = NamesDatText(files);
+    if (!names.open(QIODevice::WriteOnly) ||
+        names.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !names.commit())
+        return NotStarted("The run-control file could not be written:\r" + Text(files.NamesFile) + "\r" +
+                          Text(names.errorString()));
+
+    // The engine opens names.dat in the current folder: running it anywhere
+    // else would read another project's run-control file.
+    if (!QDir::setCurrent(files.Folder))
+        return NotStarted("The project folder could not be made the current folder:\r" + Text(files.Folder));
+
+    using Entry = std::int32_t (*)(std::int32_t);
+    TDynamicLibrary library;
+    Entry entry = nullptr;
+    try {
+        library.SetFileName(QFile::encodeName(libraryPath_).toStdString());
+        library.Open();
+        if (library.IsOpen())
+            entry = reinterpret_cast<Entry>(library.GetProc(kEngineEntryName));
+    } catch (const EDLLError&) {
+        entry = nullptr;
+    }
+    if (!entry)
+        return {RunStatus::LoadFailed, 0, kLoadFailedMessage};
+
+    if (beginWait_)
+        beginWait_();
+    const std::int32_t result = entry(kEngineRunArgument);
+    if (endWait_)
+        endWait_();
+
+    library.Close();
+    QFile::remove(files.NamesFile);
+    if (result == 0)
+        return {RunStatus::Completed, result, kRunCompletedMessage};
+    return {RunStatus::CompletedWithErrors, result, kRunMayHaveErrorsMessage};
+}
+
+}  // namespace axilo

@@ -1,0 +1,96 @@
+// One run of the analysis engine on a saved project: the run files beside
+// the project, the run-control file names.dat, and the engine library loaded
+// for the one call and unloaded after it. Messages are returned, not shown:
+// the window decides how to show them.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace axilo {
+
+// The reserved integer of the second line; the engine reads and ignores it.
+inline constexpr int kRunReservedValue = 0;
+inline constexpr const char* kNamesFileName = "names.dat";
+// The engine library, looked for in the program's own folder.
+inline constexpr const char* kEngineLibraryFile = "libAxilo2012_DLL.so";
+inline constexpr const char* kEngineEntryName = "_IAXILO";
+inline constexpr std::int32_t kEngineRunArgument = 13;
+
+inline constexpr const char* kRunCompletedMessage =
+    "Computations are completed.\rPlease, check output file for results or error messages.";
+inline constexpr const char* kRunMayHaveErrorsMessage =
+    "Computations are completed, but there may be errors.\r"
+    "Please, check output file for results or error messages.";
+inline constexpr const char* kLoadFailedMessage = "Attempt to initialize DLL failed";
+inline constexpr const char* kReinitializeMessage = "Attempt to reinitialize DLL";
+
+// The files of one run: the project file and, with its extension replaced,
+// the report, the plot data and the run notes; names.dat in its folder.
+struct RunFiles {
+    QString Input;
+    QString Report;
+    QString Plot;
+    QString Notes;
+    QString Folder;
+    QString NamesFile;
+
+    // From the full path of the project file (".axd").
+    static RunFiles ForProject(const QString& projectFile);
+};
+
+// The six lines of names.dat, each ending in CR LF.
+std::string NamesDatText(const RunFiles& files);
+
+enum class RunStatus {
+    Completed,            // the engine returned 0
+    CompletedWithErrors,  // the engine returned another value
+    NotStarted,           // earlier results, names.dat or the folder could not be prepared
+    LoadFailed,           // no library, or no entry in it: nothing was called
+    AlreadyRunning,       // a run is under way (the call was re-entered)
+};
+
+struct RunOutcome {
+    RunStatus Status = RunStatus::NotStarted;
+    std::int32_t EngineResult = 0;  // meaningful when the engine was called
+    std::string Message;            // for the information box; "\r" breaks lines
+
+    bool EngineCalled() const
+    {
+        return Status == RunStatus::Completed || Status == RunStatus::CompletedWithErrors;
+    }
+};
+
+// Runs the engine library at LibraryPath on a saved project:
+// 1. removes the report, plot data and run notes of an earlier run, so a
+//    failed run never shows old results as new;
+// 2. writes names.dat into the project folder and makes that folder the
+//    current folder (the engine reads names.dat from there);
+// 3. loads the library and resolves its entry; a library without the entry
+//    counts as a failed load;
+// 4. calls the entry once with 13 between the wait hooks;
+// 5. unloads the library and removes names.dat.
+// A failure before the call stops the run with its message. After a failed
+// load names.dat stays in the folder for inspection.
+class TEngineRun {
+public:
+    explicit TEngineRun(QString libraryPath);
+
+    // Called just before and just after the engine call (the wait cursor).
+    void SetWaitHooks(std::function<void()> begin, std::function<void()> end);
+
+    RunOutcome Run(const RunFiles& files);
+
+    // True while a run holds the engine loaded.
+    static bool Running();
+
+private:
+    QString libraryPath_;
+    std::function<void()> beginWait_;
+    std::function<void()> endWait_;
+};
+
+}  // namespace axilo

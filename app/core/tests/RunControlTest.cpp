@@ -1,0 +1,196 @@
+#include "RunControl.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
+
+#include <string>
+#include <vector>
+
+using namespace axilo;
+
+namespace {
+
+std::string ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return f.readAll().toStdString();
+}
+
+void WriteAll(const QString& path, const std::string& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// Whether the engine is mapped into this process. (Once loaded it stays
+// mapped: the library holds unique symbols, which the loader never unloads.)
+bool EngineLoaded()
+{
+    void* h = dlopen(AXILO_ENGINE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (h)
+        dlclose(h);
+    return h != nullptr;
+}
+
+// The sample project (clay over sand) copied into a fresh folder whose name
+// holds a blank, as user folders often do.
+class EngineRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir("my piles"));
+        folder = dir.path() + "/my piles";
+        WriteAll(folder + "/Pier 3.axd", ReadAll(AXILO_ENGINE_FIXTURES "/sample/sample.axd"));
+        files = RunFiles::ForProject(folder + "/Pier 3.axd");
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    RunFiles files;
+};
+
+}  // namespace
+
+TEST(RunFilesTest, RunFilesShareTheProjectBaseName)
+{
+    struct Case {
+        QString project, report, plot, notes, folder;
+    };
+    const std::vector<Case> cases = {
+        {"/jobs/Pier 3/Pier3.axd", "/jobs/Pier 3/Pier3.axo", "/jobs/Pier 3/Pier3.axp", "/jobs/Pier 3/Pier3.axr",
+         "/jobs/Pier 3"},
+        // Only the last extension is replaced, whatever its case.
+        {"/jobs/bridge.v2.AXD", "/jobs/bridge.v2.axo", "/jobs/bridge.v2.axp", "/jobs/bridge.v2.axr", "/jobs"},
+    };
+    for (const Case& c : cases) {
+        const RunFiles f = RunFiles::ForProject(c.project);
+        EXPECT_EQ(f.Input, c.project);
+        EXPECT_EQ(f.Report, c.report);
+        EXPECT_EQ(f.Plot, c.plot);
+        EXPECT_EQ(f.Notes, c.notes);
+        EXPECT_EQ(f.Folder, c.folder);
+        EXPECT_EQ(f.NamesFile, c.folder + "/names.dat");
+    }
+}
+
+TEST(RunFilesTest, NamesDatHoldsLabelReservedIntegerAndFourPaths)
+{
+    const RunFiles f = RunFiles::ForProject("/jobs/Pier 3/Pier \"A\".axd");
+    EXPECT_EQ(NamesDatText(f),
+              "2012.7.5\r\n"
+              "0\r\n"
+              "/jobs/Pier 3/Pier \"A\".axd\r\n"
+              "/jobs/Pier 3/Pier \"A\".axo\r\n"
+              "/jobs/Pier 3/Pier \"A\".axp\r\n"
+              "/jobs/Pier 3/Pier \"A\".axr\r\n");
+}
+
+TEST_F(EngineRunTest, SuccessfulRunWritesResultsUnloadsAndRemovesNamesDat)
+{
+    std::vector<std::string> events;
+    TEngineRun run(AXILO_ENGINE_LIBRARY);
+    run.SetWaitHooks([&] { events.push_back(EngineLoaded() ? "begin, loaded" : "begin, not loaded"); },
+                     [&] { events.push_back("end"); });
+
+    const RunOutcome out = run.Run(files);
+
+    EXPECT_EQ(out.Status, RunStatus::Completed);
+    EXPECT_EQ(out.EngineResult, 0);
+    EXPECT_EQ(out.Message, "Computations are completed.\rPlease, check output file for results or error messages.");
+    EXPECT_EQ(events, (std::vector<std::string>{"begin, loaded", "end"}));
+    EXPECT_FALSE(QFile::exists(files.NamesFile));
+    EXPECT_EQ(QDir::currentPath(), files.Folder);
+    // The engine found the project through names.dat: its report names it.
+    EXPECT_NE(ReadAll(files.Report).find("Name of input data file     : Pier 3.axd"), std::string::npos);
+    EXPECT_EQ(ReadAll(files.Plot).substr(0, 18), "     5    36     3");
+}
+
+TEST_F(EngineRunTest, NonzeroEngineResultGivesTheSecondMessage)
+{
+    // A design load that the profile never carries ends the run with a
+    // nonzero flag ("NEED ANOTHER SOIL LAYER").
+    std::string project = ReadAll(files.Input);
+    const auto at = project.find("2 10 100 2.5 3");
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, 14, "2 10 100000 2.5 3");
+    WriteAll(files.Input, project);
+
+    const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
+
+    EXPECT_EQ(out.Status, RunStatus::CompletedWithErrors);
+    EXPECT_NE(out.EngineResult, 0);
+    EXPECT_EQ(out.Message,
+              "Computations are completed, but there may be errors.\r"
+              "Please, check output file for results or error messages.");
+    EXPECT_NE(ReadAll(files.Notes).find("NEED ANOTHER SOIL LAYER"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(files.NamesFile));
+}
+
+TEST_F(EngineRunTest, FailedLoadCallsNothingAndLeavesNoOldResults)
+{
+    // An engine missing from the folder, and a library that loads but lacks
+    // the entry (the C maths library), are both failed loads.
+    for (const QString& library : {folder + "/libAxilo2012_DLL.so", QString("libm.so.6")}) {
+        SCOPED_TRACE(library.toStdString());
+        for (const QString& old : {files.Report, files.Plot, files.Notes})
+            WriteAll(old, "results of an earlier run");
+        int waits = 0;
+        TEngineRun run(library);
+        run.SetWaitHooks([&] { ++waits; }, [&] { ++waits; });
+
+        const RunOutcome out = run.Run(files);
+
+        EXPECT_EQ(out.Status, RunStatus::LoadFailed);
+        EXPECT_FALSE(out.EngineCalled());
+        EXPECT_EQ(out.Message, "Attempt to initialize DLL failed");
+        EXPECT_EQ(waits, 0);
+        for (const QString& old : {files.Report, files.Plot, files.Notes})
+            EXPECT_FALSE(QFile::exists(old)) << old.toStdString();
+        EXPECT_EQ(ReadAll(files.NamesFile), NamesDatText(files));
+        EXPECT_FALSE(TEngineRun::Running());
+    }
+}
+
+TEST_F(EngineRunTest, RunStopsBeforeLoadingWhenItsFilesCannotBePrepared)
+{
+    // An earlier result that cannot be removed (a folder in its place).
+    int calls = 0;
+    TEngineRun run(AXILO_ENGINE_LIBRARY);
+    run.SetWaitHooks([&] { ++calls; }, {});
+    ASSERT_TRUE(QDir(folder).mkdir("Pier 3.axp"));
+    RunOutcome out = run.Run(files);
+    EXPECT_EQ(out.Status, RunStatus::NotStarted);
+    EXPECT_EQ(out.Message, "The results of an earlier run could not be removed:\r" + files.Plot.toStdString());
+    EXPECT_FALSE(QFile::exists(files.NamesFile));
+
+    // names.dat cannot be written into a folder that does not exist.
+    const RunFiles gone = RunFiles::ForProject(folder + "/no such folder/Pier 3.axd");
+    out = run.Run(gone);
+    EXPECT_EQ(out.Status, RunStatus::NotStarted);
+    EXPECT_EQ(out.Message.rfind("The run-control file could not be written:\r" + gone.NamesFile.toStdString(), 0), 0u)
+        << out.Message;
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(EngineRunTest, ASecondRunDuringTheCallIsRefused)
+{
+    TEngineRun run(AXILO_ENGINE_LIBRARY);
+    RunOutcome inner;
+    run.SetWaitHooks([&] { inner = run.Run(files); }, {});
+
+    const RunOutcome outer = run.Run(files);
+
+    EXPECT_EQ(inner.Status, RunStatus::AlreadyRunning);
+    EXPECT_EQ(inner.Message, "Attempt to reinitialize DLL");
+    EXPECT_EQ(outer.Status, RunStatus::Completed);
+    EXPECT_FALSE(TEngineRun::Running());
+}

@@ -1,0 +1,66 @@
+#include "Desktop.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace axilo {
+
+TMainDialogs::TAnswer TMainDialogs::AskSaveChanges(QWidget* Parent)
+{
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    QObject::tr("Do you want to save any changes?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;
+    }
+}
+
+QString TMainDialogs::OpenProject(QWidget* Parent, int& Filter)
+{
+    const QStringList filters = {QStringLiteral("AXILO 2012(*.axd)"), QStringLiteral("AXILO 6.0(*.axd)"),
+                                 QStringLiteral("All Files(*.*)")};
+    QFileDialog dialog(Parent, QObject::tr("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("axd"));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(Filter, filters.first()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    Filter = std::max<int>(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().first();
+}
+
+QString TMainDialogs::SaveProject(QWidget* Parent, const QString& FileName, const QString& Title)
+{
+    QFileDialog dialog(Parent, Title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("axd"));
+    dialog.setNameFilters({QStringLiteral("AXILO 7.0(*.axd)"), QStringLiteral("All File(*.*)")});
+    dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool TShell::OpenUrl(const QUrl& Url)
+{
+    return QDesktopServices::openUrl(Url);
+}
+
+bool TShell::StartProgram(const QString& Program, const QStringList& Arguments)
+{
+    return QProcess::startDetached(Program, Arguments);
+}
+
+}  // namespace axilo

@@ -1,0 +1,21 @@
+#include "ProgramWindows.h"
+
+#include "MainWindow.h"
+#include "SideView.h"
+
+namespace axilo {
+
+void RegisterProgramWindows(MainWindow& Main)
+{
+    // The project object lives as long as the main window: New and Open
+    // refill it, so a view set on it once follows every project.
+    Main.SetChildFactory(TChildKind::ElevationView, [](MainWindow& M) -> QWidget* {
+        auto* view = new TDlgSideView;
+        view->SetProgramData(&M.Project());
+        return view;
+    });
+    // The data-entry windows register here as they are built; until then
+    // their commands stay disabled.
+}
+
+}  // namespace axilo

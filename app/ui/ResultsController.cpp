@@ -1,0 +1,100 @@
+#include "ResultsController.h"
+
+#include "MainActions.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "PlotFileReader.h"
+#include "PlotForm.h"
+#include "RunControl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <utility>
+
+namespace axilo {
+
+TResultsController::TResultsController(MainWindow& Main, QString EngineLibrary)
+    : QObject(&Main), main_(Main), engineLibrary_(std::move(EngineLibrary))
+{
+    const TMainActions& a = Main.Actions();
+    Main.OnCommand(a.Run, [this] { Run(); });
+    Main.OnCommand(a.ToolRun, [this] { Run(); });
+    a.Run->setEnabled(true);
+    a.ToolRun->setEnabled(true);
+
+    const std::pair<QAction*, ResultGraph> commands[] = {
+        {a.SkinFriction, ResultGraph::Skin},
+        {a.TipResistance, ResultGraph::Tip},
+        {a.TotalCapacity, ResultGraph::Total},
+        {a.FSSkinFriction, ResultGraph::DesignSkin},
+        {a.FSTipResistance, ResultGraph::DesignTip},
+        {a.FSTotalCapacity, ResultGraph::DesignTotal},
+        {a.Combined, ResultGraph::Combine},
+        {a.CombinedFS, ResultGraph::CombineDesign},
+        {a.LoadSettlement, ResultGraph::Axial},
+        {a.UpperBound, ResultGraph::Upper},
+        {a.LowerBound, ResultGraph::Lower},
+        {a.CombinedSettlement, ResultGraph::CombinedSettle},
+        {a.ToolCombinedPlot, ResultGraph::Combine},
+        {a.ToolLoadSettlement, ResultGraph::Axial},
+    };
+    for (const auto& [action, graph] : commands)
+        Main.OnCommand(action, [this, graph = graph] { graphs_.Graph(graph).Show(); });
+
+    Main.SetPlotReader([this](const QString& file, bool showErrors) { return ReadPlotFile(file, showErrors); });
+}
+
+QString TResultsController::DefaultEngineLibrary()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kEngineLibraryFile);
+}
+
+void TResultsController::Run()
+{
+    // Save As while the project has no name of its own; a cancelled or
+    // failed save (which has said so) ends the run.
+    if (!main_.FileSave())
+        return;
+
+    TEngineRun run(engineLibrary_);
+    run.SetWaitHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
+                     [] { QApplication::restoreOverrideCursor(); });
+    const RunOutcome outcome = run.Run(RunFiles::ForProject(main_.Project().FileName()));
+    if (outcome.Status == RunStatus::AlreadyRunning) {
+        ShowInformation(&main_, outcome.Message);
+        return;
+    }
+    // The results of the earlier run are gone: so are their graphs.
+    main_.SetPlotLoaded(false);
+    ShowInformation(&main_, outcome.Message);
+    if (outcome.EngineCalled())
+        main_.ReadPlotData(true);
+}
+
+bool TResultsController::ReadPlotFile(const QString& PlotFile, bool ShowErrors)
+{
+    TProgramData& project = main_.Project();
+    const PlotReadResult read =
+        axilo::ReadPlotFile(QFile::encodeName(PlotFile).toStdString(), project.CurrentFormat());
+    if (!read.Ok) {
+        if (ShowErrors)
+            ShowInformation(&main_, std::string(kPlotReadErrorMessage) + "\r" + read.Error);
+        return false;
+    }
+    project.SetSettlementFlag(read.Data.SettlementFlag());
+    graphs_.Fill(read.Data, GraphSettingsOf(project), SoilLayersOf(main_.Tables()));
+    return true;
+}
+
+TResultsController& InstallResults(MainWindow& Main, QString EngineLibrary)
+{
+    SetPlotFormArea(Main.MdiArea());
+    InstallPlotForms();
+    return *new TResultsController(Main, std::move(EngineLibrary));
+}
+
+}  // namespace axilo

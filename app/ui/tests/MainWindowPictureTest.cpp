@@ -1,0 +1,50 @@
+// A picture of the main window with a project, its soil-layer table and the
+// elevation view open, left in the build folder to be looked at.
+#include "MainWindowFixture.h"
+
+#include "ProgramWindows.h"
+#include "SideView.h"
+#include "ToolIcons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QPixmap>
+#include <QTest>
+
+namespace axilo::test {
+namespace {
+
+TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
+{
+    // As the program sets it, so that the child windows show it.
+    QApplication::setWindowIcon(ProgramIcon());
+    MainWindow& w = Open(CopySample("sample.axd"));
+    RegisterProgramWindows(w);
+    w.resize(1380, 800);
+    ShowActive(w);
+
+    w.Actions().SoilLayers->trigger();
+    w.ShowChild(TChildKind::ElevationView);
+    QTest::qWait(50);
+    const QList<QMdiSubWindow*> open = w.MdiArea()->subWindowList();
+    ASSERT_FALSE(open.isEmpty());
+    // The soil table on the left, the elevation view to its right.
+    open.first()->move(0, 0);
+    if (open.size() > 1)
+        open.last()->move(open.first()->width() + 8, 0);
+    QTest::qWait(50);
+
+    EXPECT_EQ(w.windowTitle(), "AXILO 2012.7.5 - Sample");
+    // The elevation view opens at its own size, inside a frame.
+    auto* view = qobject_cast<TDlgSideView*>(w.Child(TChildKind::ElevationView));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), QSize(648, 460));
+    EXPECT_TRUE(view->ViewWindow().has_value());
+    const QPixmap picture = w.grab();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(AXILO_PICTURES "/main_window.png"));
+}
+
+}  // namespace
+}  // namespace axilo::test

@@ -1,0 +1,295 @@
+// The run of the real engine from the main window, and its result graphs.
+#include "MainWindowFixture.h"
+#include "PlotFileReader.h"
+#include "PlotForm.h"
+#include "ResultsController.h"
+
+#include "DecimalSeparator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QTest>
+
+#include <fstream>
+#include <map>
+
+namespace axilo::test {
+namespace {
+
+using G = ResultGraph;
+using TAnswer = TMainDialogs::TAnswer;
+
+constexpr const char* kCompleted =
+    "Computations are completed.\rPlease, check output file for results or error messages.";
+
+// Records which graphs were asked to show.
+class TRecordingView : public TPlotView {
+public:
+    TRecordingView(TGraphPlot& graph, std::vector<const TGraphPlot*>& shown) : graph_(graph), shown_(shown) {}
+    void ShowView() override { shown_.push_back(&graph_); }
+    void Drop() override { delete this; }
+    void LinesChanged() override {}
+    void DataChanged() override {}
+
+private:
+    TGraphPlot& graph_;
+    std::vector<const TGraphPlot*>& shown_;
+};
+
+class ResultsTest : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        SetPlotViewFactory(previousViews);
+        SetPlotFormArea(nullptr);
+    }
+
+    // The sample project (clay over sand, diameters 3 to 5 ft) opened in a
+    // window whose run uses Library.
+    TResultsController& OpenSample(const QString& library = AXILO_ENGINE_LIBRARY)
+    {
+        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+        MainWindow& w = Open(project);
+        return *new TResultsController(w, library);
+    }
+
+    int EnabledGraphItems()
+    {
+        emit window->Actions().GraphicsMenu->aboutToShow();
+        int n = 0;
+        for (QAction* item : window->Actions().GraphicsItems)
+            n += item->isEnabled() && !item->isSeparator();
+        return n;
+    }
+
+    QString RunFile(const char* extension) const { return dir.filePath(QString("jobs/clay over sand") + extension); }
+
+    QString project;
+    TPlotViewFactory previousViews = SetPlotViewFactory({});
+};
+
+TEST_F(ResultsTest, RunOfTheRealEngineFillsTheGraphs)
+{
+    TResultsController& results = OpenSample();
+    MainWindow& w = *window;
+    ASSERT_EQ(w.Project().Units(), 1);
+    ASSERT_EQ(w.Project().MinDiameter(), 3.0L);
+    EXPECT_EQ(EnabledGraphItems(), 0);
+    EXPECT_TRUE(w.Actions().Run->isEnabled());
+    EXPECT_TRUE(w.Actions().ToolRun->isEnabled());
+
+    w.Actions().Run->trigger();
+
+    EXPECT_EQ(messages, std::vector<std::string>{kCompleted});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(QFile::exists(dir.filePath("jobs/names.dat")));
+    EXPECT_TRUE(QFile::exists(RunFile(".axo")));
+    EXPECT_TRUE(w.PlotLoaded());
+    EXPECT_TRUE(w.Actions().ToolCombinedPlot->isEnabled());
+    EXPECT_TRUE(w.Actions().ToolLoadSettlement->isEnabled());
+    EXPECT_EQ(w.Project().SettlementFlag(), 3);  // sand tip: trend and bounds
+    EXPECT_EQ(EnabledGraphItems(), 12);
+
+    // Diameters 3, 3.5, 4, 4.5 and 5 ft: one curve each.
+    TResultGraphs& g = results.Graphs();
+    for (G graph : {G::Skin, G::Tip, G::Total, G::DesignSkin, G::DesignTip, G::DesignTotal, G::Axial, G::Upper,
+                    G::Lower}) {
+        ASSERT_EQ(g.Graph(graph).GetLineCount(), 5);
+        EXPECT_EQ(g.Graph(graph).GetLine(4).Name, "Dia=5 ft");
+    }
+    // The first block has 36 rows; the deepest point of the 3 ft shaft is
+    // its length, where the total is side plus base.
+    EXPECT_EQ(g.Graph(G::Total).GetPointCount(), 36);
+    const TFloatPoint& side = g.Graph(G::Skin).GetPoint(0, 35);
+    const TFloatPoint& base = g.Graph(G::Tip).GetPoint(0, 35);
+    const TFloatPoint& total = g.Graph(G::Total).GetPoint(0, 35);
+    EXPECT_GT(total.Y, 30.0L);
+    EXPECT_NEAR(double(total.X), double(side.X + base.X), 0.002 * double(total.X));
+    EXPECT_EQ(g.Graph(G::Combine).GetLineCount(), 3);
+    EXPECT_EQ(g.Graph(G::CombinedSettle).GetLineCount(), 3);
+    // Bands of the two layers: clay to 20 ft, sand to 50 ft.
+    const TGraphPlot& combined = g.Graph(G::Combine);
+    ASSERT_EQ(combined.GetLayerCount(), 2);
+    EXPECT_EQ(combined.GetLayer(0).Name, " CLAY ");
+    EXPECT_EQ(combined.GetLayer(1).GetPoint(0).Y, 50.0L);
+    EXPECT_EQ(combined.GetLayer(1).GetPoint(0).X, 7.0L);
+
+    // A second run replaces the results in place.
+    messages.clear();
+    w.Actions().ToolRun->trigger();
+    EXPECT_EQ(messages, std::vector<std::string>{kCompleted});
+    EXPECT_EQ(g.Graph(G::Axial).GetLineCount(), 5);
+}
+
+TEST_F(ResultsTest, GraphCommandsShowTheirGraphs)
+{
+    std::vector<const TGraphPlot*> shown;
+    SetPlotViewFactory([&](TGraphPlot& graph) { return new TRecordingView(graph, shown); });
+    TResultsController& results = OpenSample();
+    const TMainActions& a = window->Actions();
+    TResultGraphs& g = results.Graphs();
+    const std::vector<std::pair<QAction*, G>> commands = {
+        {a.SkinFriction, G::Skin},          {a.TipResistance, G::Tip},
+        {a.TotalCapacity, G::Total},        {a.FSSkinFriction, G::DesignSkin},
+        {a.FSTipResistance, G::DesignTip},  {a.FSTotalCapacity, G::DesignTotal},
+        {a.Combined, G::Combine},           {a.CombinedFS, G::CombineDesign},
+        {a.LoadSettlement, G::Axial},       {a.UpperBound, G::Upper},
+        {a.LowerBound, G::Lower},           {a.CombinedSettlement, G::CombinedSettle},
+        {a.ToolCombinedPlot, G::Combine},   {a.ToolLoadSettlement, G::Axial},
+    };
+    for (const auto& [action, graph] : commands) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        shown.clear();
+        action->setEnabled(true);
+        action->trigger();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], &g.Graph(graph));
+    }
+}
+
+TEST_F(ResultsTest, MissingEngineShowsTheLoadMessage)
+{
+    OpenSample(dir.filePath("jobs/libAxilo2012_DLL.so"));
+    MainWindow& w = *window;
+    w.SetPlotLoaded(true);
+
+    w.Actions().Run->trigger();
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Attempt to initialize DLL failed"});
+    EXPECT_FALSE(w.PlotLoaded());
+    EXPECT_FALSE(w.Actions().ToolCombinedPlot->isEnabled());
+    EXPECT_FALSE(QFile::exists(RunFile(".axp")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("jobs/names.dat")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ResultsTest, CancelledSaveAsEndsTheRunSilently)
+{
+    MainWindow& w = Open();
+    new TResultsController(w, AXILO_ENGINE_LIBRARY);
+    dialogs->saveNames.push_back(QString());  // the user cancels Save As
+
+    w.Actions().Run->trigger();
+
+    EXPECT_EQ(dialogs->saveDialogs, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(w.Project().FileName(), "NewShaft.axd");
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("names.dat")));
+}
+
+TEST_F(ResultsTest, FailedSaveStopsTheRunWithItsMessage)
+{
+    OpenSample();
+    MainWindow& w = *window;
+    w.SetPlotLoaded(true);
+    // The project's folder is gone: the project cannot be saved there.
+    ASSERT_TRUE(QDir(dir.filePath("jobs")).removeRecursively());
+
+    w.Actions().Run->trigger();
+
+    // The save's own message, and nothing of a run.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The project could not be saved", 0), 0u) << messages[0];
+    EXPECT_FALSE(QFile::exists(dir.filePath("jobs")));
+    EXPECT_TRUE(w.PlotLoaded());  // nothing of the earlier run was touched
+}
+
+TEST_F(ResultsTest, RunWithErrorsAndNoPlotDataSaysBoth)
+{
+    // A design load that the profile never carries: the engine stops before
+    // the first diameter's block and returns a nonzero flag.
+    OpenSample();
+    MainWindow& w = *window;
+    w.Project().SetDesignLoad(100000);
+    w.SetPlotLoaded(true);
+
+    w.Actions().Run->trigger();
+
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0],
+              "Computations are completed, but there may be errors.\r"
+              "Please, check output file for results or error messages.");
+    EXPECT_EQ(messages[1],
+              "An error occured in running the main program.\rThis file either invalid or incomplete.");
+    EXPECT_FALSE(w.PlotLoaded());
+    EXPECT_EQ(EnabledGraphItems(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("jobs/names.dat")));
+}
+
+TEST_F(ResultsTest, OpeningAProjectReadsItsPlotDataSilently)
+{
+    // A run leaves the plot data; opening the project again reads them
+    // without a word, and a damaged file just leaves the graphs off.
+    TResultsController& results = OpenSample();
+    window->Actions().Run->trigger();
+    ASSERT_TRUE(window->PlotLoaded());
+    messages.clear();
+
+    dialogs->openNames.push_back(project);
+    window->Actions().Open->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window->PlotLoaded());
+    EXPECT_EQ(results.Graphs().Graph(G::Skin).GetLineCount(), 5);
+
+    {
+        std::ofstream cut(RunFile(".axp").toStdString(), std::ios::trunc);
+        cut << "     5    36     3\n   0.0  0.0\n";
+    }
+    dialogs->openNames.push_back(project);
+    window->Actions().Open->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(window->PlotLoaded());
+    EXPECT_EQ(EnabledGraphItems(), 0);
+}
+
+TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)
+{
+    DecimalSeparatorScope dot('.');
+    project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+    MainWindow& w = Open(project);
+    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+    w.resize(1100, 800);
+    ShowActive(w);
+    w.Actions().Run->trigger();
+    ASSERT_TRUE(w.PlotLoaded());
+
+    struct Picture {
+        QAction* command;
+        G graph;
+        const char* file;
+    };
+    const TMainActions& a = w.Actions();
+    for (const Picture& p : {Picture{a.ToolCombinedPlot, G::Combine, "results_combined_capacity.png"},
+                             Picture{a.ToolLoadSettlement, G::Axial, "results_load_settlement.png"}}) {
+        SCOPED_TRACE(p.file);
+        p.command->trigger();
+        QTest::qWait(50);
+        // The graph's own plot window, maximised in the document area.
+        TGraphPlot& graph = results.Graphs().Graph(p.graph);
+        auto* form = dynamic_cast<TPlotForm*>(graph.PlotForm());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(w.MdiArea()->activeSubWindow(), form->Window());
+        EXPECT_TRUE(form->Window()->isMaximized());
+        EXPECT_EQ(form->LegendEntries().size(), static_cast<std::size_t>(graph.GetLineCount()));
+        const QPixmap picture = w.grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(AXILO_PICTURES).filePath(p.file)));
+    }
+    // The soil column of the combined graph, as the user switches it on.
+    TGraphPlot& combined = results.Graphs().Graph(G::Combine);
+    a.ToolCombinedPlot->trigger();
+    auto* form = dynamic_cast<TPlotForm*>(combined.PlotForm());
+    ASSERT_NE(form, nullptr);
+    form->PlotSoilLayerClick();
+    EXPECT_TRUE(combined.ShowLayers);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QDir(AXILO_PICTURES).filePath("results_combined_capacity_soil.png")));
+}
+
+}  // namespace
+}  // namespace axilo::test

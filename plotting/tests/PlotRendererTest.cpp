@@ -1,0 +1,311 @@
+#include "PlotRenderer.h"
+
+#include "DecimalSeparator.h"
+#include "PatternTiles.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using axilo::TDrawTarget;
+using axilo::TGraphPlot;
+using axilo::TPixelRect;
+using axilo::TPlotDrawState;
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// 96 pixels per inch, as the window is designed.
+QImage Surface(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::gray);  // the picture must paint its page white
+    return image;
+}
+
+// Three curves of load against depth: curve 0 black along the diagonal,
+// curve 1 blue straight down at 650 and running past the y range, curve 2
+// red at 1000.
+void FillSample(TGraphPlot& g)
+{
+    g.XCaption = "Ultimate Skin Friction ";
+    g.XUnits = "F2";
+    g.YCaption = "Depth ";
+    g.YUnits = "L2";
+    g.SetLineCount(3);
+    g.SetPointCount(2);
+    g.GetPoint(0, 0) = {0, 0};
+    g.GetPoint(0, 1) = {1300, 60};
+    g.GetPoint(1, 0) = {650, -30};
+    g.GetPoint(1, 1) = {650, 90};
+    g.GetPoint(2, 0) = {1000, 0};
+    g.GetPoint(2, 1) = {1000, 60};
+    g.Markers = 0;
+}
+
+TPlotDrawState State(const TGraphPlot& g, int w, int h, TDrawTarget target = TDrawTarget::dtScreen)
+{
+    TPlotDrawState s;
+    s.Graph = &g;
+    s.Range = {0, 1300, 0, 60};
+    s.Target = target;
+    s.FontHeight = 14;
+    axilo::TLayoutInput in;
+    in.Width = w;
+    in.Height = h;
+    in.FontHeight = axilo::ScaledFontHeight(14, g.SizeFont);
+    in.XOnTop = g.XOnTop;
+    in.HasTitle = !g.Title.empty();
+    in.TitleOnTop = g.TitleOnTop;
+    in.ShowLayers = g.ShowLayers;
+    s.Layout = axilo::WindowLayout(in);
+    s.Legend = axilo::InitialLegend(g);
+    return s;
+}
+
+QImage Render(const TPlotDrawState& s)
+{
+    QImage image = Surface(s.Layout.Page.Right, s.Layout.Page.Bottom);
+    QPainter p(&image);
+    axilo::DrawPlot(p, s);
+    return image;
+}
+
+int Count(const QImage& image, QRgb colour, const std::function<bool(int, int)>& where)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour && where(x, y))
+                ++n;
+    return n;
+}
+
+bool Inside(const TPixelRect& r, int x, int y)
+{
+    return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+}
+
+void Save(const QImage& image, const char* name)
+{
+    image.save(QDir(AXILO_PICTURES).filePath(name));
+}
+
+class PlotRendering : public ::testing::Test {
+protected:
+    PlotRendering() { FillSample(g); }
+    TGraphPlot g;
+    axilo::DecimalSeparatorScope dot{'.'};
+};
+
+TEST_F(PlotRendering, OutlineOnTheEdgesOfThePlotAreaAndCurvesOnTheirMappedPixels)
+{
+    const TPlotDrawState s = State(g, 800, 600);
+    const QImage image = Render(s);
+    const TPixelRect& a = s.Layout.Plot;  // 41, 41, 769, 569
+    ASSERT_EQ(a, (TPixelRect{41, 41, 769, 569}));
+    // Outline: one pixel on each edge, white just outside on the right.
+    for (int y : {100, 300, 500}) {
+        EXPECT_EQ(image.pixel(a.Left, y), kBlack) << y;
+        EXPECT_EQ(image.pixel(a.Right, y), kBlack) << y;
+        EXPECT_EQ(image.pixel(a.Right + 1, y), kWhite) << y;
+    }
+    EXPECT_EQ(image.pixel(300, a.Bottom), kBlack);
+    EXPECT_EQ(image.pixel(300, a.Bottom + 1), kWhite);
+    // The page is white where nothing is drawn.
+    EXPECT_EQ(image.pixel(790, 590), kWhite);
+    // Curve 1 runs down column 41 + 728 / 2 = 405, clipped to the plot area.
+    for (int y : {a.Top + 1, 300, a.Bottom - 1})
+        EXPECT_EQ(image.pixel(405, y), kBlue) << y;
+    EXPECT_EQ(Count(image, kBlue, [&](int x, int y) { return !Inside(a, x, y); }), 0);
+    // Curve 2 (red) at 41 + 728 * 1000 / 1300 = 601.
+    EXPECT_EQ(image.pixel(601, 300), kRed);
+    // Curve 0, black, through the mapped quarter point (41 + 182, 41 + 132).
+    EXPECT_EQ(image.pixel(223, 173), kBlack);
+    // The window carries no legend box: the blue and red texts are absent.
+    Save(image, "plot_render_window.png");
+}
+
+TEST_F(PlotRendering, AHiddenCurveIsAbsentAndTheOthersKeepTheirColours)
+{
+    g.GetLine(1).Shown = false;
+    const QImage image = Render(State(g, 800, 600));
+    EXPECT_EQ(Count(image, kBlue, [](int, int) { return true; }), 0);
+    EXPECT_EQ(image.pixel(601, 300), kRed);  // curve 2 keeps colour position 2
+
+    g.GetLine(1).Active = false;  // inactive: curve 2 takes position 1
+    const QImage shifted = Render(State(g, 800, 600));
+    EXPECT_EQ(shifted.pixel(601, 300), kBlue);
+}
+
+TEST_F(PlotRendering, MarkersOutlineTheirPointsInTheCurveColour)
+{
+    g.Markers = 1;
+    const QImage image = Render(State(g, 800, 600));
+    // Curve 2 (shape 2, a triangle with a corner up) at its bottom point
+    // (601, 569): the top corner 3 pixels above it, in red.
+    EXPECT_EQ(image.pixel(601, 566), kRed);
+    // Curve 0's first point (41, 41): a downward triangle, its lower corner at (41, 44).
+    EXPECT_EQ(image.pixel(41, 44), kBlack);
+}
+
+TEST_F(PlotRendering, NoTicksNorGridWhenThePlotAreaIsLowerThanSixFontHeights)
+{
+    g.SetLineCount(0);
+    const auto interiorBlack = [](const TPlotDrawState& s, const QImage& image) {
+        const TPixelRect& a = s.Layout.Plot;
+        return Count(image, kBlack, [&](int x, int y) {
+            return x > a.Left && x < a.Right && y > a.Top && y < a.Bottom;
+        });
+    };
+    // 150 high: T = 41, B = 150 - 31 = 119, 78 pixels < 84.
+    const TPlotDrawState low = State(g, 800, 150);
+    const QImage lowImage = Render(low);
+    EXPECT_EQ(interiorBlack(low, lowImage), 0);
+    EXPECT_EQ(lowImage.pixel(400, low.Layout.Plot.Top), kBlack);  // the outline stays
+    // 160 high: 88 pixels give one interval, and grid and tick marks appear.
+    const TPlotDrawState tall = State(g, 800, 160);
+    EXPECT_GT(interiorBlack(tall, Render(tall)), 0);
+}
+
+TEST_F(PlotRendering, APageUnderOneInchStaysWhite)
+{
+    for (auto [w, h] : {std::pair{95, 400}, std::pair{400, 95}}) {
+        const QImage image = Render(State(g, w, h));
+        EXPECT_EQ(Count(image, kWhite, [](int, int) { return true; }), w * h) << w << " x " << h;
+    }
+}
+
+TEST_F(PlotRendering, AnAreaWithNoRoomDrawsTitlesOnlyAndNeverFails)
+{
+    g.SizeFont = 40;  // fh 56: L = 112 + 12 + 7 > R = 150 - 24 - 28
+    const TPlotDrawState s = State(g, 150, 200);
+    ASSERT_FALSE(axilo::PlotAreaUsable(s.Layout.Plot));
+    const QImage image = Render(s);
+    EXPECT_EQ(Count(image, kBlue, [](int, int) { return true; }), 0);
+}
+
+TEST_F(PlotRendering, HardCopiesCarryALegendBoxOfTheShownCurves)
+{
+    g.GetLine(1).Name = "Dia=2.5 ft";
+    g.GetLine(1).Shown = false;
+    TPlotDrawState s = State(g, 800, 600, TDrawTarget::dtBitmap);
+    s.Legend = axilo::InitialLegend(g);
+    const QImage image = Render(s);
+    const TPixelRect& a = s.Layout.Plot;
+    // Two shown entries; the box's right and bottom borders lie one pixel
+    // inside the plot area's outline.
+    EXPECT_EQ(image.pixel(a.Right - 1, a.Bottom - 5), kBlack);
+    EXPECT_EQ(image.pixel(a.Right - 5, a.Bottom - 1), kBlack);
+    // Red text of entry 2 inside the box, and its border above the texts.
+    const QFontMetrics fm(axilo::PlotFont(14, 10, false));
+    const int ht = fm.height();
+    const int top = a.Bottom - (3 + ht) * 2 - 3;
+    EXPECT_EQ(image.pixel(a.Right - 5, top), kBlack);
+    EXPECT_EQ(image.pixel(a.Right - 5, top - 1), kWhite);
+    EXPECT_GT(Count(image, kRed, [&](int x, int y) { return x > 660 && y > top && y < a.Bottom; }), 0);
+    Save(image, "plot_render_bitmap.png");
+
+    // Every curve hidden: an empty box 3/16 inch wide and 1/32 inch high.
+    for (int i = 0; i < 3; ++i)
+        g.GetLine(i).Shown = false;
+    const QImage empty = Render(s);
+    EXPECT_EQ(empty.pixel(a.Right - 18, a.Bottom - 3), kBlack);  // top left corner
+    EXPECT_EQ(empty.pixel(a.Right - 19, a.Bottom - 3), kWhite);
+    EXPECT_EQ(empty.pixel(a.Right - 10, a.Bottom - 4), kWhite);
+}
+
+TEST_F(PlotRendering, SoilColumnBandsShareBordersAndCarryTheirPatterns)
+{
+    g.ShowLayers = true;
+    g.SetLayerCount(4);
+    g.SetLayerPointCount(1);
+    // Bottoms at 10, 25, 40 and 80 ft: rows 41 + 88, 41 + 220, 41 + 352, and the last past B.
+    const long double codes[] = {5, 6, 2, 13};
+    const long double depths[] = {10, 25, 40, 80};
+    for (int i = 0; i < 4; ++i) {
+        g.GetLayerPoint(i, 0) = {codes[i], depths[i]};
+        g.GetLayer(i).Name = "";
+    }
+    const TPlotDrawState s = State(g, 800, 600);
+    const TPixelRect& c = s.Layout.Layer;  // 692, 41, 769, 569
+    ASSERT_EQ(c, (TPixelRect{692, 41, 769, 569}));
+    const QImage image = Render(s);
+    Save(image, "plot_render_soil.png");
+    // Shared borders across the column at the mapped bottoms.
+    for (int row : {129, 261, 393})
+        EXPECT_EQ(image.pixel(700, row), kBlack) << row;
+    // Band 0, horizontal hatch: some row black all along a stretch inside.
+    const auto rowBlack = [&](int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x)
+            if (image.pixel(x, y) != kBlack)
+                return false;
+        return true;
+    };
+    const auto colBlack = [&](int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            if (image.pixel(x, y) != kBlack)
+                return false;
+        return true;
+    };
+    bool horizontal = false;
+    for (int y = 45; y < 60; ++y)
+        horizontal = horizontal || rowBlack(y, 695, 710);
+    EXPECT_TRUE(horizontal);
+    // Band 1, vertical hatch: some column black down a stretch.
+    bool vertical = false;
+    for (int x = 695; x < 715; ++x)
+        vertical = vertical || colBlack(x, 135, 150);
+    EXPECT_TRUE(vertical);
+    // Band 2, lines falling to the right: a black pixel continues down-right.
+    int falling = 0, rising = 0;
+    for (int y = 270; y < 290; ++y)
+        for (int x = 695; x < 715; ++x)
+            if (image.pixel(x, y) == kBlack) {
+                falling += image.pixel(x + 1, y + 1) == kBlack;
+                rising += image.pixel(x + 1, y - 1) == kBlack;
+            }
+    EXPECT_GT(falling, 10);
+    EXPECT_EQ(rising, 0);
+    // Band 3, code 13: outlined, no fill, ends at the plot area's bottom.
+    EXPECT_EQ(image.pixel(720, 450), kWhite);
+    EXPECT_EQ(image.pixel(700, 568), kBlack);
+    // The plot area now ends an inch further left.
+    EXPECT_EQ(image.pixel(673, 300), kBlack);
+}
+
+TEST(PatternTiles, SizesAndPairs)
+{
+    struct Case {
+        int number, w, h;
+    };
+    for (const Case c : {Case{1, 80, 80}, Case{2, 96, 96}, Case{3, 30, 42}, Case{4, 96, 69}, Case{5, 30, 42},
+                         Case{8, 96, 69}, Case{9, 80, 80}, Case{10, 96, 192}, Case{12, 96, 192},
+                         Case{13, 80, 80}, Case{14, 96, 96}}) {
+        const QImage& t = axilo::PatternTile(c.number);
+        EXPECT_EQ(t.size(), QSize(c.w, c.h)) << c.number;
+        // Black motifs on white.
+        EXPECT_GT(Count(t, kBlack, [](int, int) { return true; }), 0) << c.number;
+        EXPECT_GT(Count(t, kWhite, [](int, int) { return true; }), t.width() * t.height() / 2) << c.number;
+    }
+    EXPECT_TRUE(axilo::PatternTile(0).isNull());
+    EXPECT_TRUE(axilo::PatternTile(15).isNull());
+    // Tile 13: rising lines 8 pixels apart.
+    const QImage& d = axilo::PatternTile(13);
+    EXPECT_EQ(d.pixel(0, 8), kBlack);
+    EXPECT_EQ(d.pixel(1, 7), kBlack);
+    EXPECT_EQ(d.pixel(1, 8), kWhite);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "runtime/format.h"
 #include "state.h"
@@ -44,35 +45,37 @@ void clearCurve(LsStore& ls, int m) {
     for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[m][k] = ls.WTOP[m][k] = ls.PTIP[m][k] = ls.WTIP[m][k] = 0;
 }
 
+// The tables are copied now and formatted only if this call's version of
+// TZDATA.DAT is the one that stays (see TZSETL).
 void writeSideTable(Engine& e) {
-    const TzData& tz = e.tz;
-    const bool si = e.h.si();
-    static const rt::Format curveLine("(8X,I5,I11,E16.4)");
-    static const rt::Format pointLine("(40X,E17.4,E16.4)");
-    std::string out = rt::fmt("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT')");
-    out += rt::fmt("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {tz.lab.L, tz.lab.S, tz.lab.L});
-    const float length = si ? 0.0254f : 1.0f;
-    const float stress = si ? 6.895f : 1.0f;
-    for (std::size_t k = 1; k < tz.side.size(); ++k) {
-        const TzCurve& c = tz.side[k];
-        out += curveLine.apply({static_cast<long long>(c.number), static_cast<long long>(c.npts),
-                                static_cast<double>(c.depth * length)});
-        for (int j = 1; j <= c.npts; ++j)
-            out += pointLine.apply({static_cast<double>(c.t[j] * stress), static_cast<double>(c.w[j] * length)});
-    }
-    e.units.write(kTzDataUnit, out);
+    e.units.writeLater(kTzDataUnit, [side = e.tz.side, lab = e.tz.lab, si = e.h.si()] {
+        static const rt::Format curveLine("(8X,I5,I11,E16.4)");
+        static const rt::Format pointLine("(40X,E17.4,E16.4)");
+        std::string out = rt::fmt("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT')");
+        out += rt::fmt("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {lab.L, lab.S, lab.L});
+        const float length = si ? 0.0254f : 1.0f;
+        const float stress = si ? 6.895f : 1.0f;
+        for (std::size_t k = 1; k < side.size(); ++k) {
+            const TzCurve& c = side[k];
+            out += curveLine.apply({static_cast<long long>(c.number), static_cast<long long>(c.npts),
+                                    static_cast<double>(c.depth * length)});
+            for (int j = 1; j <= c.npts; ++j)
+                out += pointLine.apply({static_cast<double>(c.t[j] * stress), static_cast<double>(c.w[j] * length)});
+        }
+        return out;
+    });
 }
 
 void writeBaseTable(Engine& e) {
-    const TzData& tz = e.tz;
-    const bool si = e.h.si();
-    std::string out = rt::fmt("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {tz.lab.F, tz.lab.L});
-    for (int j = 1; j <= kTzPoints; ++j) {
-        const float load = si ? tz.qb[j] * 4.448f / 1000.0f : tz.qb[j] / 2000.0f;
-        const float move = si ? tz.wb[j] * 0.0254f : tz.wb[j];
-        out += rt::fmt("(E18.4,E19.4)", {static_cast<double>(load), static_cast<double>(move)});
-    }
-    e.units.write(kTzDataUnit, out);
+    e.units.writeLater(kTzDataUnit, [qb = e.tz.qb, wb = e.tz.wb, lab = e.tz.lab, si = e.h.si()] {
+        std::string out = rt::fmt("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {lab.F, lab.L});
+        for (int j = 1; j <= kTzPoints; ++j) {
+            const float load = si ? qb[j] * 4.448f / 1000.0f : qb[j] / 2000.0f;
+            const float move = si ? wb[j] * 0.0254f : wb[j];
+            out += rt::fmt("(E18.4,E19.4)", {static_cast<double>(load), static_cast<double>(move)});
+        }
+        return out;
+    });
 }
 
 }  // namespace
@@ -163,23 +166,37 @@ float curveAt(const TzCurve& c, float w) {
     return c.npts >= 1 ? c.t[c.npts] : 0.0f;
 }
 
-float loadTransfer(const Engine& e, float z, float w) {
-    const auto& side = e.tz.side;
+namespace {
+
+// The first side curve, in number order, at or below depth z, where the scan
+// of loadTransfer stops (past the last curve when none is). It depends on z
+// alone, so TZSETL finds it once per segment rather than on every pass of
+// every tip movement.
+int boundingCurve(const std::vector<TzCurve>& side, float z) {
     const int n = static_cast<int>(side.size()) - 1;
-    for (int k = 1; k <= n; ++k) {
-        const TzCurve& c = side[k];
-        if (z == c.depth) return curveAt(c, w);
-        if (z < c.depth) {
-            const float tk = curveAt(c, w);
-            if (k == 1) return c.depth > 0 ? z / c.depth * tk : tk;
-            // Curve k - 1 lies above z (the scan passed it), so the
-            // interval is never empty even where thin layers reorder curves.
-            const TzCurve& p = side[k - 1];
-            const float tp = curveAt(p, w);
-            return tp + (z - p.depth) * (tk - tp) / (c.depth - p.depth);
-        }
-    }
-    return n >= 1 ? curveAt(side[n], w) : 0.0f;
+    int k = 1;
+    while (k <= n && !(z <= side[k].depth)) ++k;
+    return k;
+}
+
+float transferAt(const std::vector<TzCurve>& side, int k, float z, float w) {
+    const int n = static_cast<int>(side.size()) - 1;
+    if (k > n) return n >= 1 ? curveAt(side[n], w) : 0.0f;
+    const TzCurve& c = side[k];
+    if (z == c.depth) return curveAt(c, w);
+    const float tk = curveAt(c, w);
+    if (k == 1) return c.depth > 0 ? z / c.depth * tk : tk;
+    // Curve k - 1 lies above z (the scan passed it), so the interval is
+    // never empty even where thin layers reorder curves.
+    const TzCurve& p = side[k - 1];
+    const float tp = curveAt(p, w);
+    return tp + (z - p.depth) * (tk - tp) / (c.depth - p.depth);
+}
+
+}  // namespace
+
+float loadTransfer(const Engine& e, float z, float w) {
+    return transferAt(e.tz.side, boundingCurve(e.tz.side, z), z, w);
 }
 
 float axialStiffness(const Engine& e, float z) {
@@ -191,14 +208,17 @@ float axialStiffness(const Engine& e, float z) {
     return stem + (z - tz.Lx) * (base - stem) / (tz.L - tz.Lx);
 }
 
-Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
+namespace {
+
+// settleSegment with the segment's bounding curve k already found.
+Segment settle(const Engine& e, float z, int k, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
     const TzData& tz = e.tz;
     const float AE = axialStiffness(e, z);
     Segment s;
     s.w = w;
     for (int pass = 1; pass <= maxPasses; ++pass) {
         s.passes = pass;
-        const float t = z > tz.Lx ? 0.0f : loadTransfer(e, z, s.w);
+        const float t = z > tz.Lx ? 0.0f : transferAt(tz.side, k, z, s.w);
         const float dQ = t * dL * kPi * tz.D;
         s.Q = Qbelow + dQ;
         const float Qa = Qbelow + dQ / 2;
@@ -216,14 +236,22 @@ Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wb
     return s;
 }
 
+}  // namespace
+
+Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
+    return settle(e, z, boundingCurve(e.tz.side, z), dL, Qbelow, Wbelow, w, maxPasses);
+}
+
 void TZSETL(Engine& e) {
     const int mode = e.ls.LSMODE;
     if (mode < 1 || mode > 3) {
         note(e, "NO LOAD-TRANSFER ANALYSIS: CURVE MODE " + number(mode) + " IS NOT 1, 2 OR 3");
         return;
     }
+    // Every call rewrites TZDATA.DAT and only the last call's version stays,
+    // so the file is held in memory until the run closes its files.
     TzFile file{e};
-    if (!e.units.openWrite(kTzDataUnit, "TZDATA.DAT")) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
+    if (!e.units.openHeld(kTzDataUnit, "TZDATA.DAT")) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
 
     e.tz = TzData{};
     UNLABL(e);
@@ -267,6 +295,15 @@ void TZSETL(Engine& e) {
     const std::array<float, 16> tips = tipMovements(tz.D);
     const int segments = e.ho.NROWS;
     const float dL = tz.L / static_cast<float>(segments);
+    // Every tip movement walks the same segment midpoints.
+    std::vector<int> bounding(static_cast<std::size_t>(segments) + 2);
+    {
+        float z = tz.L - dL / 2;
+        for (int m = 2; m <= segments + 1; ++m) {
+            bounding[m] = boundingCurve(tz.side, z);
+            z -= dL;
+        }
+    }
     std::array<float, kLsPoints + 1> Ptop{}, Wtop{}, Ptip{}, Wtip{};
     for (int n = 1; n <= kLsPoints; ++n) {
         const float wt = tips[n];
@@ -276,7 +313,7 @@ void TZSETL(Engine& e) {
         if (n == 1)
             e.units.write(kNotes, " 15 " + number(segments) + " 0 " + number(segments) + "\n");
         for (int m = 2; m <= segments + 1; ++m) {
-            const Segment s = settleSegment(e, z, dL, Q, W, w);
+            const Segment s = settle(e, z, bounding[m], dL, Q, W, w, kTzMaxPasses);
             if (!s.settled) {
                 note(e, "THE LOAD-TRANSFER ANALYSIS DID NOT SETTLE WITHIN " + number(kTzMaxPasses) +
                             " PASSES AT SEGMENT " + number(m - 1) + " FOR TIP MOVEMENT " + number(n) + ";");

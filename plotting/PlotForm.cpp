@@ -59,6 +59,13 @@ QPointer<QMdiArea>& AreaRef()
     return area;
 }
 
+// A curve name as a menu caption: an "&" in it is shown, not taken as the
+// item's accelerator.
+QString MenuText(const std::string& name)
+{
+    return QString::fromStdString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 TPixelPoint Pixel(QPoint p)
 {
     return {p.x(), p.y()};
@@ -287,7 +294,7 @@ void TPlotForm::SetLegend(std::vector<TLegendEntry> Entries)
 void TPlotForm::AppendCurveItem(int Entry)
 {
     const TLegendEntry& entry = entries_[static_cast<std::size_t>(Entry)];
-    QAction* a = plotMenu_->addAction(QString::fromStdString(entry.Text));
+    QAction* a = plotMenu_->addAction(MenuText(entry.Text));
     a->setCheckable(true);
     a->setChecked(graph_->GetLine(entry.Curve).Shown);
     a->setData(entry.Curve);
@@ -548,7 +555,7 @@ void TPlotForm::mLineNameClick()
         edited.push_back(n.toStdString());
     ApplyLineNames(*graph_, edited, entries_);
     for (std::size_t e = 0; e < curveItems_.size(); ++e)
-        curveItems_[e]->setText(QString::fromStdString(entries_[e].Text));
+        curveItems_[e]->setText(MenuText(entries_[e].Text));
     WidenLegend();
     RefreshLegend();
 }

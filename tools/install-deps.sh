@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing Axilo needs on Debian 12, skipping what is there.
+# The graphs name Times New Roman: Liberation Serif stands in for it (same metrics).
 set -euo pipefail
 pkgs=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools libgl-dev
       clang libclang-rt-14-dev xvfb
-      fonts-liberation2 fonts-dejavu-core)
+      fonts-liberation2 fonts-dejavu-core
+      poppler-utils)  # pdftoppm: pictures of printed PDF pages
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

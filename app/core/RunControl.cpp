@@ -34,7 +34,15 @@ RunOutcome NotStarted(std::string message)
 
 std::string Text(const QString& s)
 {
-    return s.toStdString();
+    return QFile::encodeName(s).toStdString();
+}
+
+// The engine reads each path as one line and drops its trailing blanks: a
+// path with a line break or a final blank would name another file.
+bool FitsOnALine(const QString& path)
+{
+    return !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r')) && !path.endsWith(QLatin1Char(' ')) &&
+           !path.endsWith(QLatin1Char('\t'));
 }
 
 }  // namespace
@@ -81,6 +89,10 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
         return {RunStatus::AlreadyRunning, 0, kReinitializeMessage};
     RunningFlag flag;
 
+    for (const QString& path : {files.Input, files.Report, files.Plot, files.Notes}) {
+        if (!FitsOnALine(path))
+            return NotStarted("The run-control file cannot name this file:\r" + Text(path));
+    }
     for (const QString& old : {files.Report, files.Plot, files.Notes}) {
         if (QFile::exists(old) && !QFile::remove(old))
             return NotStarted("The results of an earlier run could not be removed:\r" + Text(old));

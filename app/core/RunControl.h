@@ -48,7 +48,7 @@ std::string NamesDatText(const RunFiles& files);
 enum class RunStatus {
     Completed,            // the engine returned 0
     CompletedWithErrors,  // the engine returned another value
-    NotStarted,           // earlier results, names.dat or the folder could not be prepared
+    NotStarted,           // a path, earlier results, names.dat or the folder would not do
     LoadFailed,           // no library, or no entry in it: nothing was called
     AlreadyRunning,       // a run is under way (the call was re-entered)
 };
@@ -65,6 +65,7 @@ struct RunOutcome {
 };
 
 // Runs the engine library at LibraryPath on a saved project:
+// 0. refuses paths that names.dat cannot carry (a line break, a final blank);
 // 1. removes the report, plot data and run notes of an earlier run, so a
 //    failed run never shows old results as new;
 // 2. writes names.dat into the project folder and makes that folder the

@@ -1,6 +1,8 @@
 #include "ProgramWindows.h"
 
 #include "MainWindow.h"
+#include "PlotHardCopy.h"
+#include "ResultsController.h"
 #include "SideView.h"
 
 namespace axilo {
@@ -14,6 +16,11 @@ void RegisterProgramWindows(MainWindow& Main)
         view->SetProgramData(&M.Project());
         return view;
     });
+    // The run and the result graphs, before any project is opened, so that
+    // a project's plot data are read with it; then printing and saving for
+    // every plot window.
+    InstallResults(Main);
+    InstallPlotHardCopy();
     // The data-entry windows register here as they are built; until then
     // their commands stay disabled.
 }

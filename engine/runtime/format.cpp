@@ -1,9 +1,13 @@
 #include "runtime/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -11,174 +15,344 @@ namespace axilo::rt {
 
 namespace {
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+// Every edit appends its field to the record being built, so that a record
+// costs one buffer however many fields it holds.
 
-// The exact decimal value of a finite a >= 0 as 0.digits x 10^point, with no
-// leading or trailing zeros in digits (empty for zero). A double has at most
-// 767 significant decimal digits, so 770 digits after the first one are exact.
-struct Decimal {
-    std::string digits;
-    int point = 0;
+void appendStars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
+
+// Room on the stack for the digits of a field; wider fields (never written by
+// the engine) take the heap.
+class Scratch {
+public:
+    explicit Scratch(std::size_t n) {
+        if (n > sizeof local_) heap_.resize(n);
+    }
+    char* data() { return heap_.empty() ? local_ : heap_.data(); }
+
+private:
+    char local_[400];
+    std::string heap_;
 };
 
-Decimal exactDecimal(double a) {
-    Decimal x;
-    if (a == 0) return x;
-    char buf[800];
-    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 770);
-    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t epos = s.find('e');
-    for (char c : s.substr(0, epos))
-        if (c != '.') x.digits += c;
-    int exp10 = 0;
-    std::string_view es = s.substr(epos + 1);
-    if (!es.empty() && es.front() == '+') es.remove_prefix(1);
-    std::from_chars(es.data(), es.data() + es.size(), exp10);
-    x.point = exp10 + 1;
-    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
-    return x;
+void appendI(std::string& out, int w, long long v, int m) {
+    if (w <= 0) return;
+    const unsigned long long u =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[24];
+    int n = 0;
+    if (!(m == 0 && v == 0)) {  // Iw.0 prints zero as blanks
+        const auto r = std::to_chars(digits, digits + sizeof digits, u);
+        n = static_cast<int>(r.ptr - digits);
+    }
+    const int zeros = m > n ? m - n : 0;
+    const int len = (v < 0 ? 1 : 0) + zeros + n;
+    if (len > w) return appendStars(out, w);
+    out.append(static_cast<std::size_t>(w - len), ' ');
+    if (v < 0) out += '-';
+    out.append(static_cast<std::size_t>(zeros), '0');
+    out.append(digits, static_cast<std::size_t>(n));
 }
 
-// Whether keeping only the first `keep` digits of an exact digit string (no
-// trailing zeros) must round up. Exact halves go to the even neighbour, as
-// the Fortran run time of reference does for its default rounding mode.
-bool roundsUp(const std::string& digits, int keep) {
-    if (keep < 0 || keep >= static_cast<int>(digits.size())) return false;
-    const auto k = static_cast<std::size_t>(keep);
-    if (digits[k] != '5') return digits[k] > '5';
-    if (k + 1 < digits.size()) return true;  // more than half
-    const int last = k > 0 ? digits[k - 1] - '0' : 0;
-    return last % 2 == 1;
+// Fortran rounds the exact binary value of a number to the digits a field
+// shows, exact halves to the even neighbour (the default rounding mode of the
+// run time of reference). Fields of the usual sizes take the exact integer
+// arithmetic of roundScaled; the rest take std::to_chars with a precision,
+// which rounds exactly so too, but at several times the cost.
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+constexpr int kMaxFastDigits = 19;  // 10^19 is the largest power of ten in 64 bits
+constexpr int kMaxFastWidth = 64;
+
+constexpr std::array<u64, kMaxFastDigits + 1> kPow10 = [] {
+    std::array<u64, kMaxFastDigits + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+int bitWidth(u128 x) {
+    const auto hi = static_cast<u64>(x >> 64);
+    return hi != 0 ? 64 + std::bit_width(hi) : std::bit_width(static_cast<u64>(x));
 }
 
-// Adds one to a string of decimal digits ("" counts as 0).
-void increment(std::string& n) {
-    for (auto it = n.rbegin(); it != n.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+// The bits of a finite a > 0 as m x 2^e, m odd.
+void binary(double a, u64& m, int& e) {
+    const auto bits = std::bit_cast<u64>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    m = bits & ((u64{1} << 52) - 1);
+    if (biased == 0) {
+        e = -1074;  // subnormal
+    } else {
+        m |= u64{1} << 52;
+        e = biased - 1075;
+    }
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+}
+
+// n = a x 10^q rounded to an integer, halves to the even neighbour, for a
+// finite a > 0, computed exactly as a fraction of 128-bit integers. False
+// when those would not hold it, or n would not fit 64 bits.
+bool roundScaled(double a, int q, u64& n) {
+    u64 m;
+    int e;
+    binary(a, m, e);
+    u128 num = m, den = 1;  // a x 10^q = num / den
+    if (q >= 0) {
+        if (q > kMaxFastDigits) return false;
+        num *= kPow10[static_cast<std::size_t>(q)];
+    } else {
+        if (q < -2 * kMaxFastDigits) return false;
+        den = -q <= kMaxFastDigits ? u128{kPow10[static_cast<std::size_t>(-q)]}
+                                   : u128{kPow10[static_cast<std::size_t>(-q - kMaxFastDigits)]} * kPow10[kMaxFastDigits];
+    }
+    if (e >= 0) {
+        if (bitWidth(num) + e > 126) return false;
+        num <<= e;
+    } else {
+        if (bitWidth(den) - e > 126) return false;
+        den <<= -e;
+    }
+    u128 quot, rem;
+    if (den == 1) {
+        quot = num;
+        rem = 0;
+    } else if (q >= 0) {  // den is 2^-e
+        quot = num >> -e;
+        rem = num & (den - 1);
+    } else if ((num >> 64) == 0 && (den >> 64) == 0) {
+        quot = static_cast<u64>(num) / static_cast<u64>(den);
+        rem = static_cast<u64>(num) % static_cast<u64>(den);
+    } else {
+        quot = num / den;
+        rem = num % den;
+    }
+    const u128 rest = den - rem;
+    if (rem > rest || (rem == rest && (quot & 1) != 0)) ++quot;
+    if ((quot >> 64) != 0) return false;
+    n = static_cast<u64>(quot);
+    return true;
+}
+
+// floor(log10(2^x)) for |x| <= 1200 (checked against the exact floor).
+int floorLog10Pow2(int x) { return static_cast<int>((static_cast<long long>(x) * 1292913986LL) >> 32); }
+
+// Lays out an F field of w characters at dst from the digits of
+// round(|v| x 10^d): the integer part's, then d decimals, len >= d + 1 in all.
+void layoutF(char* dst, int w, int d, bool neg, const char* digits, int len) {
+    const int intDigits = len - d;
+    // A value below 1 gets its "0." only when the field has room for it,
+    // except in Fw.0 where the zero is the only digit.
+    const bool zeroInt = intDigits == 1 && digits[0] == '0';
+    int ip = zeroInt ? 0 : intDigits;
+    int used = (neg ? 1 : 0) + ip + 1 + d;
+    if (zeroInt && (d == 0 || used < w)) {
+        ip = 1;
+        ++used;
+    }
+    if (used > w) {
+        std::fill_n(dst, w, '*');
+        return;
+    }
+    char* p = std::fill_n(dst, w - used, ' ');
+    if (neg) *p++ = '-';
+    p = std::copy_n(digits + (intDigits - ip), ip, p);
+    *p++ = '.';
+    std::copy_n(digits + intDigits, d, p);
+}
+
+// Lays out an E field of w characters at dst from d significant digits, the
+// value being 0.digits x 10^exp10; the caller has checked that sign, point,
+// digits and exponent fit.
+void layoutE(char* dst, int w, int d, bool neg, const char* digits, int exp10) {
+    // Two exponent digits after "E"; three digits take the place of the "E".
+    const int ae = std::abs(exp10);
+    if (ae > 999) {
+        std::fill_n(dst, w, '*');
+        return;
+    }
+    int used = (neg ? 1 : 0) + 1 + d + 4;
+    const bool lead = used < w;  // "0" in front when there is room
+    if (lead) ++used;
+    char* p = std::fill_n(dst, w - used, ' ');
+    if (neg) *p++ = '-';
+    if (lead) *p++ = '0';
+    *p++ = '.';
+    p = std::copy_n(digits, d, p);
+    if (ae <= 99) {
+        *p++ = 'E';
+        *p++ = exp10 < 0 ? '-' : '+';
+    } else {
+        *p++ = exp10 < 0 ? '-' : '+';
+        *p++ = static_cast<char>('0' + ae / 100);
+    }
+    *p++ = static_cast<char>('0' + ae / 10 % 10);
+    *p = static_cast<char>('0' + ae % 10);
+}
+
+// The decimal digits of n, at least `least` of them, ending at end; returns
+// where they start.
+char* digitsOf(u64 n, int least, char* end) {
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (end - p < least) *--p = '0';
+    return p;
+}
+
+// Room for the digits of a field of the fast path: at most 20 of them, and
+// the field itself.
+constexpr int kFastRoom = kMaxFastWidth + 24;
+
+void appendF(std::string& out, int w, int d, double v) {
+    if (w <= 0) return;
+    if (d < 0 || !std::isfinite(v)) return appendStars(out, w);
+    const bool neg = std::signbit(v);
+    const double a = std::fabs(v);
+
+    u64 n = 0;
+    if (w <= kMaxFastWidth && d <= kMaxFastDigits && (a == 0 || roundScaled(a, d, n))) {
+        char buf[kFastRoom];
+        char* const end = buf + kFastRoom;
+        const char* digits = digitsOf(n, d + 1, end);
+        layoutF(buf, w, d, neg, digits, static_cast<int>(end - digits));
+        out.append(buf, static_cast<std::size_t>(w));
+        return;
+    }
+
+    // A text longer than w + 1 can never fit the field, even with its
+    // leading "0" dropped, so w + 1 characters of room are enough.
+    const auto room = static_cast<std::size_t>(w) + 1;
+    Scratch scratch(room);
+    char* const buf = scratch.data();
+    const auto r = std::to_chars(buf, buf + room, a, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return appendStars(out, w);
+    auto len = static_cast<int>(r.ptr - buf);
+    if (d > 0) {  // drop the '.'
+        std::memmove(buf + len - d - 1, buf + len - d, static_cast<std::size_t>(d));
+        --len;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(w));
+    layoutF(out.data() + at, w, d, neg, buf, len);
+}
+
+void appendE(std::string& out, int w, int d, double v) {
+    if (w <= 0) return;
+    // Sign, ".", d digits and four characters of exponent.
+    if (d < 1 || !std::isfinite(v) || (std::signbit(v) ? 1 : 0) + 1 + d + 4 > w) return appendStars(out, w);
+    const bool neg = std::signbit(v);
+    const double a = std::fabs(v);
+
+    if (w <= kMaxFastWidth && d <= kMaxFastDigits) {
+        // 10^k <= |v| < 10^(k + 1), k from the binary exponent, perhaps one
+        // low; a rounding that reaches 10^d also means one more power of ten.
+        int k = -1;  // zero shows as 0.000E+00
+        u64 n = 0;
+        bool ok = true;
+        if (a != 0) {
+            u64 m;
+            int e;
+            binary(a, m, e);
+            k = floorLog10Pow2(e + std::bit_width(m) - 1);
+            const u64 top = kPow10[static_cast<std::size_t>(d)];
+            ok = roundScaled(a, d - 1 - k, n);
+            if (ok && n >= top) ok = roundScaled(a, d - 1 - ++k, n);
+            if (ok && n >= top) {  // the rounding itself carried: n is 10^d
+                n /= 10;
+                ++k;
+            }
+            ok = ok && n >= top / 10 && n < top;
+        }
+        if (ok) {
+            char buf[kFastRoom];
+            char* const end = buf + kFastRoom;
+            const char* digits = digitsOf(n, d, end);
+            layoutE(buf, w, d, neg, digits, k + 1);
+            out.append(buf, static_cast<std::size_t>(w));
             return;
         }
-        *it = '0';
     }
-    n.insert(n.begin(), '1');
+
+    // |v| as d.ddd...e+xx with d significant digits; the field shows them
+    // as 0.dddd times a power of ten one higher.
+    const auto room = static_cast<std::size_t>(d) + 8;
+    Scratch scratch(room);
+    char* const buf = scratch.data();
+    int exp10 = 0;
+    if (a != 0) {
+        const auto r = std::to_chars(buf, buf + room, a, std::chars_format::scientific, d - 1);
+        const char* e = buf + (d > 1 ? d + 1 : 1);  // the 'e'
+        int ae = 0;
+        std::from_chars(e + 2, r.ptr, ae);
+        exp10 = (e[1] == '-' ? -ae : ae) + 1;
+        if (d > 1) std::memmove(buf + 1, buf + 2, static_cast<std::size_t>(d - 1));  // drop the '.'
+    } else {
+        std::memset(buf, '0', static_cast<std::size_t>(d));
+    }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(w));
+    layoutE(out.data() + at, w, d, neg, buf, exp10);
 }
 
-std::string rightAligned(int w, const std::string& s) {
-    if (static_cast<int>(s.size()) > w) return stars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+void appendA(std::string& out, std::string_view s, int w) {
+    if (w < 0) {
+        out += s;
+        return;
+    }
+    const auto uw = static_cast<std::size_t>(w);
+    if (s.size() >= uw) {
+        out += s.substr(0, uw);
+        return;
+    }
+    out.append(uw - s.size(), ' ');
+    out += s;
 }
 
 }  // namespace
 
 std::string editI(int w, long long v, int m) {
-    if (w <= 0) return {};
-    const unsigned long long u =
-        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    std::string digits;
-    if (!(m == 0 && v == 0)) {  // Iw.0 prints zero as blanks
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, u);
-        digits.assign(buf, r.ptr);
-    }
-    if (m > 0 && static_cast<int>(digits.size()) < m)
-        digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-    if (v < 0) digits.insert(digits.begin(), '-');
-    return rightAligned(w, digits);
+    std::string s;
+    appendI(s, w, v, m);
+    return s;
 }
 
 std::string editF(int w, int d, double v) {
-    if (w <= 0) return {};
-    if (d < 0 || !std::isfinite(v)) return stars(w);
-    const bool neg = std::signbit(v);
-    const Decimal x = exactDecimal(std::fabs(v));
-
-    // n = round(|v| * 10^d) as a digit string; its digits are those of x up
-    // to the rounding position.
-    const int kept = x.point + d;
-    std::string n;
-    if (kept > 0) {
-        n = x.digits.substr(0, std::min(static_cast<std::size_t>(kept), x.digits.size()));
-        n.append(static_cast<std::size_t>(kept) - n.size(), '0');
-    }
-    if (roundsUp(x.digits, kept)) increment(n);
-
-    const auto ud = static_cast<std::size_t>(d);
-    std::string ip, frac;
-    if (n.size() > ud) {
-        ip = n.substr(0, n.size() - ud);
-        frac = n.substr(n.size() - ud);
-    } else {
-        frac = std::string(ud - n.size(), '0') + n;
-    }
-    std::size_t len = (neg ? 1 : 0) + ip.size() + 1 + ud;
-    // A value below 1 gets its "0." only when the field has room for it,
-    // except in Fw.0 where the zero is the only digit.
-    if (ip.empty() && (d == 0 || static_cast<int>(len) < w)) {
-        ip = "0";
-        ++len;
-    }
-    if (static_cast<int>(len) > w) return stars(w);
-    return std::string(static_cast<std::size_t>(w) - len, ' ') + (neg ? "-" : "") + ip + "." + frac;
+    std::string s;
+    appendF(s, w, d, v);
+    return s;
 }
 
 std::string editE(int w, int d, double v) {
-    if (w <= 0) return {};
-    if (d < 1 || !std::isfinite(v)) return stars(w);
-    const bool neg = std::signbit(v);
-    const Decimal x = exactDecimal(std::fabs(v));
-    const auto ud = static_cast<std::size_t>(d);
-
-    std::string mant(ud, '0');
-    int exp10 = 0;
-    if (!x.digits.empty()) {
-        mant = x.digits.substr(0, std::min(ud, x.digits.size()));
-        mant.append(ud - mant.size(), '0');
-        exp10 = x.point;
-        if (roundsUp(x.digits, d)) {
-            increment(mant);
-            if (mant.size() > ud) {  // 0.999.. became 1.000..: one more power of ten
-                mant.pop_back();
-                ++exp10;
-            }
-        }
-    }
-
-    // Two exponent digits after "E"; three digits take the place of the "E".
-    const int ae = std::abs(exp10);
-    if (ae > 999) return stars(w);
-    char ebuf[8];
-    const auto er = std::to_chars(ebuf, ebuf + sizeof ebuf, ae);
-    std::string edigits(ebuf, er.ptr);
-    std::string ex;
-    if (ae <= 99) {
-        if (edigits.size() < 2) edigits.insert(edigits.begin(), '0');
-        ex = std::string("E") + (exp10 < 0 ? '-' : '+') + edigits;
-    } else {
-        ex = (exp10 < 0 ? '-' : '+') + edigits;
-    }
-
-    std::size_t len = (neg ? 1 : 0) + 1 + ud + ex.size();
-    std::string lead;
-    if (static_cast<int>(len) < w) {
-        lead = "0";
-        ++len;
-    }
-    if (static_cast<int>(len) > w) return stars(w);
-    return std::string(static_cast<std::size_t>(w) - len, ' ') + (neg ? "-" : "") + lead + "." + mant + ex;
+    std::string s;
+    appendE(s, w, d, v);
+    return s;
 }
 
 std::string editA(std::string_view s, int w) {
-    if (w < 0) return std::string(s);
-    const auto uw = static_cast<std::size_t>(w);
-    if (s.size() >= uw) return std::string(s.substr(0, uw));
-    return std::string(uw - s.size(), ' ') + std::string(s);
+    std::string t;
+    appendA(t, s, w);
+    return t;
 }
 
 // ---------------------------------------------------------------- Line
 
-Line& Line::put(std::string_view s) {
+// Room for a report line of the usual width, so that a record grows its
+// buffer once rather than field by field.
+Line::Line() { text_.reserve(128); }
+
+void Line::blanks() {
     text_.append(static_cast<std::size_t>(pending_), ' ');
     pending_ = 0;
+}
+
+Line& Line::put(std::string_view s) {
+    blanks();
     text_ += s;
     return *this;
 }
@@ -188,14 +362,34 @@ Line& Line::x(int n) {
     return *this;
 }
 Line& Line::a(std::string_view s) { return put(s); }
-Line& Line::a(int w, std::string_view s) { return put(editA(s, w)); }
-Line& Line::i(int w, long long v) { return put(editI(w, v)); }
-Line& Line::i(int w, int m, long long v) { return put(editI(w, v, m)); }
-Line& Line::f(int w, int d, double v) { return put(editF(w, d, v)); }
-Line& Line::e(int w, int d, double v) { return put(editE(w, d, v)); }
+Line& Line::a(int w, std::string_view s) {
+    blanks();
+    appendA(text_, s, w);
+    return *this;
+}
+Line& Line::i(int w, long long v) {
+    blanks();
+    appendI(text_, w, v, -1);
+    return *this;
+}
+Line& Line::i(int w, int m, long long v) {
+    blanks();
+    appendI(text_, w, v, m);
+    return *this;
+}
+Line& Line::f(int w, int d, double v) {
+    blanks();
+    appendF(text_, w, d, v);
+    return *this;
+}
+Line& Line::e(int w, int d, double v) {
+    blanks();
+    appendE(text_, w, d, v);
+    return *this;
+}
 
 Line& Line::rep(int n, std::string_view s) {
-    put({});
+    blanks();
     for (int k = 0; k < n; ++k) text_ += s;
     return *this;
 }
@@ -206,7 +400,13 @@ Line& Line::nl(int n) {
     return *this;
 }
 
-std::string Line::str() const { return text_ + '\n'; }
+std::string Line::str() const {
+    std::string s;
+    s.reserve(text_.size() + 1);
+    s += text_;
+    s += '\n';
+    return s;
+}
 
 // ---------------------------------------------------------------- Format
 
@@ -378,9 +578,12 @@ struct Output {
     std::string text;
     int pending = 0;
 
-    void put(std::string_view s) {
+    void blanks() {
         text.append(static_cast<std::size_t>(pending), ' ');
         pending = 0;
+    }
+    void put(std::string_view s) {
+        blanks();
         text += s;
     }
     void endLine() {
@@ -401,18 +604,19 @@ const T& valueAs(const Value& v, const char* descriptor) {
     throw std::invalid_argument(std::string("format value does not suit ") + descriptor);
 }
 
-std::string edit(const Item& it, const Value& v) {
+void edit(const Item& it, const Value& v, Output& out) {
+    out.blanks();
     switch (it.kind) {
     case Kind::A:
-        return editA(valueAs<std::string>(v, "A"), it.w);
+        return appendA(out.text, valueAs<std::string>(v, "A"), it.w);
     case Kind::I:
-        return editI(it.w, valueAs<long long>(v, "I"), it.d);
+        return appendI(out.text, it.w, valueAs<long long>(v, "I"), it.d);
     case Kind::F:
-        return editF(it.w, it.d, valueAs<double>(v, "F"));
+        return appendF(out.text, it.w, it.d, valueAs<double>(v, "F"));
     case Kind::E:
-        return editE(it.w, it.d, valueAs<double>(v, "E"));
+        return appendE(out.text, it.w, it.d, valueAs<double>(v, "E"));
     default:
-        return {};
+        return;
     }
 }
 
@@ -437,7 +641,7 @@ bool runItems(const std::vector<Item>& items, std::size_t from, Run& run) {
         default:
             for (int r = 0; r < it.count; ++r) {
                 if (run.next >= run.values.size()) return false;
-                run.out.put(edit(it, run.values[run.next++]));
+                edit(it, run.values[run.next++], run.out);
             }
         }
     }

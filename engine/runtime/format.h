@@ -22,6 +22,7 @@ std::string editA(std::string_view s, int w = -1);   // A (w < 0) or Aw
 // trailing nX leaves no trailing blanks.
 class Line {
 public:
+    Line();
     Line& x(int n);
     Line& a(std::string_view s);
     Line& a(int w, std::string_view s);
@@ -35,6 +36,7 @@ public:
 
 private:
     Line& put(std::string_view s);
+    void blanks();  // writes the pending blanks of x()
 
     std::string text_;
     int pending_ = 0;  // blanks of x() not yet written

@@ -67,9 +67,13 @@ std::string point(const std::string& t, const std::string& w) { return sp(47) + 
 std::string base(const std::string& q, const std::string& w) { return sp(8) + q + sp(9) + w; }
 
 // A t-z call in a temporary folder with the report and the run notes open.
+// TZDATA.DAT, like the report, is complete once the engine closes its files.
 class TzRun : public test::EngineWithFiles {
 protected:
-    std::vector<std::string> tzdata() const { return lines(readFile(dir.file("TZDATA.DAT"))); }
+    std::vector<std::string> tzdata() {
+        e.units.closeAll();
+        return lines(readFile(dir.file("TZDATA.DAT")));
+    }
 };
 
 TEST(TipMovements, FollowTheDiameterAtTheEnd) {
@@ -633,6 +637,36 @@ TEST_F(TzRun, EachCallStartsAfresh) {
     ASSERT_EQ(e.IERR, 0);
     EXPECT_EQ(e.tz.side.size(), 6u);
     EXPECT_EQ(tzdata().size(), 80u);
+}
+
+// A whole run of the largest project the input allows (29 layers to 464 ft,
+// stem diameters 2 to 11.5 ft in 20 steps, a sand tip): 60 load-transfer
+// calls, of which TZDATA.DAT keeps only the last, the lower-bound curves of
+// the 11.5 ft (138 in) shaft; 145 curves of 10 points, 8 + 145 x 11 + 17
+// lines. Movements follow the diameter: side point 2 at 0.001 D = 0.138 in,
+// point 10 of the last (sand) curve at 0.1 D = 13.8 in, base point 2 at
+// 0.005 Bmax = 0.69 in and point 10 at 0.1 Bmax = 13.8 in (the first
+// diameter, 24 in, would give 0.024, 2.4, 0.12 and 2.4 in).
+TEST(TzDataFile, AWholeRunKeepsTheLastCallsCurves) {
+    const test::RunResult r = test::runProject(test::fixture("largest_project.axd"));
+    ASSERT_EQ(r.flag, 0);
+    std::size_t sections = 0;
+    for (std::size_t at = r.report.find("RESULT FROM"); at != std::string::npos;
+         at = r.report.find("RESULT FROM", at + 1))
+        ++sections;
+    EXPECT_EQ(sections, 60u);
+
+    const auto tz = lines(r.tzdata);
+    ASSERT_EQ(tz.size(), 8u + 145u * 11u + 17u);
+    EXPECT_EQ(tz[8].substr(0, 24), sp(8) + sp(4) + "1" + sp(9) + "10");
+    EXPECT_EQ(tz[10].substr(57), sp(6) + "0.1380E+00");
+    const std::size_t last = 8 + 144 * 11;
+    EXPECT_EQ(tz[last].substr(0, 24), sp(8) + "  145" + sp(9) + "10");
+    EXPECT_EQ(tz[last + 10].substr(57), sp(6) + "0.1380E+02");
+    EXPECT_EQ(tz[last + 11 + 3], sp(8) + "TIP   LOAD" + sp(8) + "TIP MOVEMENT");
+    EXPECT_EQ(tz[last + 11 + 7].substr(18), sp(9) + "0.6900E+00");
+    EXPECT_EQ(tz[last + 11 + 15].substr(18), sp(9) + "0.1380E+02");
+    EXPECT_EQ(tz.back(), "1");
 }
 
 }  // namespace

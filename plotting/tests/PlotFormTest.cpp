@@ -159,6 +159,15 @@ TEST_F(PlotWindow, InADocumentAreaTheWindowIsASubWindowThatGoesWithItsGraph)
         sub->showMinimized();
         g.Show();  // restores it
         EXPECT_FALSE(sub->isMinimized());
+        // Closed by the user: gone, and the next Show makes a new one.
+        sub->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(sub.isNull());
+        EXPECT_FALSE(g.FormCreated());
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+        g.Show();
+        sub = qobject_cast<QMdiSubWindow*>(dynamic_cast<TPlotForm*>(g.PlotForm())->Window());
+        EXPECT_EQ(area.subWindowList().size(), 1);
     }
     EXPECT_TRUE(sub.isNull());  // the graph took its window with it
 }
@@ -269,20 +278,21 @@ TEST_F(PlotWindow, EditLegendRenamesACurveAndRefusesAnEmptyName)
         d.lbLines->setCurrentRow(1);
         EXPECT_EQ(d.edLine->text(), "Curve #2");
         EXPECT_EQ(d.edLine->palette().color(QPalette::Text), QColor(0, 0, 255));
+        d.grab().save(QDir(AXILO_PICTURES).filePath("plot_legend_dialog.png"));
         d.edLine->setText("");
         QTest::keyClick(d.edLine, Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());  // Enter does not close the dialog
         EXPECT_EQ(d.edLine->text(), "Curve #2");
-        d.edLine->setText("Pile B");
+        d.edLine->setText("Pile B&C");
         QTest::keyClick(d.edLine, Qt::Key_Return);
         d.btnOK->click();
     });
     form.mLineNameClick();
     EXPECT_EQ(messages_, (std::vector<std::string>{"The line must have a name!"}));
-    EXPECT_EQ(g.GetLine(1).Name, "Pile B");
-    EXPECT_EQ(form.Legend()->ItemText(1).toStdString(), "Pile B *");
-    EXPECT_EQ(form.CurveItems()[1]->text().toStdString(), "Pile B");
-    EXPECT_GE(form.Legend()->width(), QFontMetrics(form.Legend()->font()).horizontalAdvance("Pile B *"));
+    EXPECT_EQ(g.GetLine(1).Name, "Pile B&C");
+    EXPECT_EQ(form.Legend()->ItemText(1).toStdString(), "Pile B&C *");
+    EXPECT_EQ(form.CurveItems()[1]->text().toStdString(), "Pile B&&C");
+    EXPECT_GE(form.Legend()->width(), QFontMetrics(form.Legend()->font()).horizontalAdvance("Pile B&C *"));
 
     // Cancel changes nothing.
     OnDialog<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
@@ -492,6 +502,7 @@ TEST(ActiveCurvesDialog, SelectedEntriesToggleAndDoubleClickToggles)
     d.lbLines->clearSelection();
     d.btnSelected->click();  // none selected: nothing
     EXPECT_EQ(d.States()[1], " yes : ");
+    d.grab().save(QDir(AXILO_PICTURES).filePath("plot_active_curves.png"));
     const QRect r = d.lbLines->visualItemRect(d.lbLines->item(2));
     // The view takes a double click only after the press that starts it.
     QTest::mouseClick(d.lbLines->viewport(), Qt::LeftButton, {}, r.center());

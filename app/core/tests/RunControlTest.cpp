@@ -181,6 +181,27 @@ TEST_F(EngineRunTest, RunStopsBeforeLoadingWhenItsFilesCannotBePrepared)
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(EngineRunTest, PathsThatNamesDatCannotCarryAreRefused)
+{
+    // A line break would shift the paths that follow: the engine would write
+    // its report where the rest of the name points. A final blank would be
+    // dropped by the engine, naming another file.
+    for (const QString& name : {QString("Pier\nB.axd"), QString("Pier.axd ")}) {
+        const RunFiles f = RunFiles::ForProject(folder + "/" + name);
+        WriteAll(f.Input, ReadAll(files.Input));
+        WriteAll(f.Plot, "results of an earlier run");
+        int calls = 0;
+        TEngineRun run(AXILO_ENGINE_LIBRARY);
+        run.SetWaitHooks([&] { ++calls; }, {});
+        const RunOutcome out = run.Run(f);
+        EXPECT_EQ(out.Status, RunStatus::NotStarted);
+        EXPECT_EQ(out.Message, "The run-control file cannot name this file:\r" + f.Input.toStdString());
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(QFile::exists(f.NamesFile));
+        EXPECT_TRUE(QFile::exists(f.Plot));  // nothing touched
+    }
+}
+
 TEST_F(EngineRunTest, ASecondRunDuringTheCallIsRefused)
 {
     TEngineRun run(AXILO_ENGINE_LIBRARY);

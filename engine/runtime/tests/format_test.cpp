@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,6 +134,251 @@ TEST(EditE, MatchesFortran) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(editE(c.w, c.d, c.v), c.expect) << "E" << c.w << "." << c.d << " of " << c.v;
+}
+
+// ---------------------------------------------------------------------------
+// A slow reference for F and E, sharing nothing with the writer: the exact
+// decimal value of the double by big-integer arithmetic, rounded on its digit
+// string (exact halves to the even neighbour), laid out by the rules the
+// gfortran tables above pin down.
+
+// The exact decimal value of a finite a >= 0 as 0.digits x 10^point, with no
+// leading or trailing zeros in digits (empty for zero).
+struct ExactDecimal {
+    std::string digits;
+    int point = 0;
+};
+
+ExactDecimal exactDecimal(double a) {
+    ExactDecimal x;
+    if (a == 0) return x;
+    int e2 = 0;
+    const double frac = std::frexp(a, &e2);  // a = frac x 2^e2, frac in [0.5, 1)
+    auto m = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+    e2 -= 53;
+    while (m % 2 == 0) {  // the smallest integer mantissa keeps the numbers short
+        m /= 2;
+        ++e2;
+    }
+    // An integer in limbs of nine decimal digits, least significant first.
+    std::vector<std::uint64_t> n;
+    for (std::uint64_t r = m; r > 0; r /= 1000000000) n.push_back(r % 1000000000);
+    auto times = [&n](std::uint64_t f) {  // f below 2^32
+        std::uint64_t carry = 0;
+        for (std::uint64_t& limb : n) {
+            const std::uint64_t t = limb * f + carry;
+            limb = t % 1000000000;
+            carry = t / 1000000000;
+        }
+        for (; carry > 0; carry /= 1000000000) n.push_back(carry % 1000000000);
+    };
+    // a = m x 2^e2: times 2^e2 for e2 >= 0; else m x 5^-e2 / 10^-e2.
+    for (int k = std::abs(e2); k > 0; k -= 13) {
+        const int p = std::min(k, 13);
+        std::uint64_t f = 1;
+        for (int j = 0; j < p; ++j) f *= e2 >= 0 ? 2 : 5;
+        times(f);
+    }
+    x.digits = std::to_string(n.back());
+    for (auto it = n.rbegin() + 1; it != n.rend(); ++it) {
+        const std::string limb = std::to_string(*it);
+        x.digits += std::string(9 - limb.size(), '0') + limb;
+    }
+    x.point = static_cast<int>(x.digits.size()) - (e2 < 0 ? -e2 : 0);
+    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
+    return x;
+}
+
+// Whether keeping the first `keep` digits must round up.
+bool roundsUp(const std::string& digits, int keep) {
+    if (keep < 0 || keep >= static_cast<int>(digits.size())) return false;
+    const auto k = static_cast<std::size_t>(keep);
+    if (digits[k] != '5') return digits[k] > '5';
+    if (k + 1 < digits.size()) return true;  // more than half
+    return k > 0 && (digits[k - 1] - '0') % 2 == 1;
+}
+
+void increment(std::string& n) {
+    for (auto it = n.rbegin(); it != n.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    n.insert(n.begin(), '1');
+}
+
+std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+
+std::string referenceF(int w, int d, double v) {
+    if (!std::isfinite(v)) return stars(w);
+    const bool neg = std::signbit(v);
+    const ExactDecimal x = exactDecimal(std::fabs(v));
+    const int kept = x.point + d;  // digits of round(|v| x 10^d)
+    std::string n;
+    if (kept > 0) {
+        n = x.digits.substr(0, std::min(static_cast<std::size_t>(kept), x.digits.size()));
+        n.append(static_cast<std::size_t>(kept) - n.size(), '0');
+    }
+    if (roundsUp(x.digits, kept)) increment(n);
+    const auto ud = static_cast<std::size_t>(d);
+    std::string ip, fraction;
+    if (n.size() > ud) {
+        ip = n.substr(0, n.size() - ud);
+        fraction = n.substr(n.size() - ud);
+    } else {
+        fraction = std::string(ud - n.size(), '0') + n;
+    }
+    std::size_t len = (neg ? 1 : 0) + ip.size() + 1 + ud;
+    if (ip.empty() && (d == 0 || static_cast<int>(len) < w)) {
+        ip = "0";
+        ++len;
+    }
+    if (static_cast<int>(len) > w) return stars(w);
+    return std::string(static_cast<std::size_t>(w) - len, ' ') + (neg ? "-" : "") + ip + "." + fraction;
+}
+
+std::string referenceE(int w, int d, double v) {
+    if (!std::isfinite(v)) return stars(w);
+    const bool neg = std::signbit(v);
+    const ExactDecimal x = exactDecimal(std::fabs(v));
+    const auto ud = static_cast<std::size_t>(d);
+    std::string mant(ud, '0');
+    int exp10 = 0;
+    if (!x.digits.empty()) {
+        mant = x.digits.substr(0, std::min(ud, x.digits.size()));
+        mant.append(ud - mant.size(), '0');
+        exp10 = x.point;
+        if (roundsUp(x.digits, d)) {
+            increment(mant);
+            if (mant.size() > ud) {  // 0.999.. became 1.000..
+                mant.pop_back();
+                ++exp10;
+            }
+        }
+    }
+    const int ae = std::abs(exp10);
+    std::string digits = std::to_string(ae);
+    std::string ex;
+    if (ae <= 99)
+        ex = std::string("E") + (exp10 < 0 ? '-' : '+') + (ae < 10 ? "0" : "") + digits;
+    else
+        ex = (exp10 < 0 ? '-' : '+') + digits;
+    std::size_t len = (neg ? 1 : 0) + 1 + ud + ex.size();
+    std::string lead;
+    if (static_cast<int>(len) < w) {
+        lead = "0";
+        ++len;
+    }
+    if (static_cast<int>(len) > w) return stars(w);
+    return std::string(static_cast<std::size_t>(w) - len, ' ') + (neg ? "-" : "") + lead + "." + mant + ex;
+}
+
+// The reference itself, on rows of the gfortran tables: a wrong reference
+// would pass a wrong writer.
+TEST(ReferenceEdits, MatchFortranRows) {
+    const std::vector<RealCase> f = {{5, 2, 0.125, " 0.12"},    {3, 0, 2.5, " 2."},
+                                     {8, 2, 999.995, " 1000.00"}, {5, 1, -0.04, " -0.0"},
+                                     {15, 12, double(0.1f), " 0.100000001490"},
+                                     {45, 1, double(3.4028235e38f), "    340282346638528859811704183484516925440.0"}};
+    for (const auto& c : f) EXPECT_EQ(referenceF(c.w, c.d, c.v), c.expect) << c.v;
+    const std::vector<RealCase> e = {{10, 3, 0.99996, " 0.100E+01"}, {10, 3, 5e-324, " 0.494-323"},
+                                     {10, 2, 0.125, "  0.12E+00"},   {10, 3, 9.9996e99, " 0.100+101"},
+                                     {9, 3, -1e100, "-.100+101"},    {20, 12, double(0.1f), "  0.100000001490E+00"}};
+    for (const auto& c : e) EXPECT_EQ(referenceE(c.w, c.d, c.v), c.expect) << c.v;
+}
+
+// Values of every kind the engine meets and those it should never meet:
+// random single-precision values (the engine's own), random doubles, exact
+// halves at the rounding position of the field, neighbours of powers of ten
+// and of 9.9995 x 10^n (where rounding adds a digit), and the extremes.
+TEST(EditFE, MatchTheExactReferenceOnRandomValues) {
+    std::mt19937_64 rng(20260305);
+    auto pick = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    auto value = [&]() -> double {
+        switch (pick(0, 5)) {
+        case 0: {  // any finite float
+            for (;;) {
+                const auto bits = static_cast<std::uint32_t>(rng());
+                float f;
+                std::memcpy(&f, &bits, sizeof f);
+                if (std::isfinite(f)) return f;
+            }
+        }
+        case 1:  // a float of engine-like size
+            return static_cast<float>(std::ldexp(static_cast<double>(rng() % 100000000), -pick(0, 40))) *
+                   (rng() % 2 ? 1.0f : -1.0f);
+        case 2: {  // any finite double
+            for (;;) {
+                const std::uint64_t bits = rng();
+                double d;
+                std::memcpy(&d, &bits, sizeof d);
+                if (std::isfinite(d)) return d;
+            }
+        }
+        case 3: {  // odd / 2^j: its last decimal is a 5, a half at some position
+            const double k = static_cast<double>((rng() % (1u << pick(1, 24))) | 1u);
+            return std::ldexp(k, -pick(1, 24)) * (rng() % 2 ? 1 : -1);
+        }
+        case 4: {  // next to a power of ten, or to where rounding carries
+            const double p = std::pow(10.0, pick(-40, 40)) * (rng() % 3 == 0 ? 9.9995 : 1.0);
+            return std::nextafter(p, rng() % 2 ? 0.0 : 1e300) * (rng() % 2 ? 1 : -1);
+        }
+        default: {
+            const double extremes[] = {0.0, -0.0, 5e-324, std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::min(), 3.4028235e38, 1e-45, 0.5, 9.5};
+            return extremes[rng() % std::size(extremes)];
+        }
+        }
+    };
+
+    int checked = 0, failures = 0;
+    for (int n = 0; n < 40000 && failures < 10; ++n) {
+        const double v = value();
+        const ExactDecimal x = exactDecimal(std::fabs(v));
+        // F: a random field, or one just wide enough with the half of the
+        // value's last decimal as the rounding position.
+        int w = pick(1, 70), d = pick(0, std::min(w, 22));
+        if (rng() % 2 && !x.digits.empty()) {
+            d = std::max(0, static_cast<int>(x.digits.size()) - x.point - 1);
+            w = std::max(x.point, 1) + d + pick(1, 3);
+        }
+        if (d <= 60) {
+            const std::string got = editF(w, d, v), want = referenceF(w, d, v);
+            if (got != want) ++failures;
+            EXPECT_EQ(got, want) << "F" << w << "." << d << " of " << std::hexfloat << v;
+            ++checked;
+        }
+        // E: likewise, with the last significant digit as the rounding position.
+        w = pick(1, 70);
+        d = pick(1, std::min(w, 24));
+        if (rng() % 2 && x.digits.size() >= 2) {
+            d = static_cast<int>(x.digits.size()) - 1;
+            w = d + pick(5, 8);
+        }
+        const std::string got = editE(w, d, v), want = referenceE(w, d, v);
+        if (got != want) ++failures;
+        EXPECT_EQ(got, want) << "E" << w << "." << d << " of " << std::hexfloat << v;
+        ++checked;
+    }
+    EXPECT_GT(checked, 70000);
+}
+
+// Fields wider than any the engine writes, where every digit of the exact
+// binary value shows (a double has at most 767 significant digits).
+TEST(EditFE, WideFieldsMatchTheExactReference) {
+    const double max = std::numeric_limits<double>::max();
+    struct Case {
+        int w, d;
+        double v;
+    };
+    const std::vector<Case> f = {{500, 2, max}, {310, 0, max}, {309, 0, max}, {420, 400, 0.1},
+                                 {1200, 1100, 5e-324}, {402, 399, -0.7}, {100, 90, -0.0}};
+    for (const auto& c : f) EXPECT_EQ(editF(c.w, c.d, c.v), referenceF(c.w, c.d, c.v)) << "F" << c.w << "." << c.d;
+    const std::vector<Case> e = {{800, 780, 0.1},  {800, 766, 5e-324}, {780, 770, -max},
+                                 {406, 401, 1.0 / 3}, {100, 90, 0.0}, {100, 95, -0.0}};
+    for (const auto& c : e) EXPECT_EQ(editE(c.w, c.d, c.v), referenceE(c.w, c.d, c.v)) << "E" << c.w << "." << c.d;
 }
 
 TEST(EditFE, NonFiniteFillsTheField) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace axilo::rt {
 namespace {
@@ -105,6 +106,83 @@ TEST_F(UnitsTest, DestructorFlushesAndCloses) {
         u.write(kReport, "kept\n");
     }
     EXPECT_EQ(contents(path("run.axo")), "kept\n");
+}
+
+// A held file written three times over in one run, as TZDATA.DAT is: the
+// file exists (emptied) from the first opening, only the last version
+// reaches it, at closeAll(), and text made later is made only for that one.
+TEST_F(UnitsTest, HeldFileKeepsOnlyItsLastVersion) {
+    put(path("TZDATA.DAT"), "from an earlier run\n");
+    int made = 0;
+    auto table = [&made](std::string text) {
+        return [&made, text] {
+            ++made;
+            return text;
+        };
+    };
+    Units u;
+    for (const char* version : {"first", "second", "third"}) {
+        ASSERT_TRUE(u.openHeld(8, path("TZDATA.DAT")));
+        EXPECT_TRUE(u.isOpen(8));
+        u.write(8, std::string("note of the ") + version + "\n");
+        u.writeLater(8, table(std::string("table of the ") + version + "\n"));
+        u.write(8, "1\n");
+        u.close(8);
+        EXPECT_FALSE(u.isOpen(8));
+        u.write(8, "after close\n");
+        u.writeLater(8, table("after close\n"));
+        EXPECT_EQ(contents(path("TZDATA.DAT")), "");
+    }
+    EXPECT_EQ(made, 0);
+    u.closeAll();
+    EXPECT_EQ(contents(path("TZDATA.DAT")), "note of the third\ntable of the third\n1\n");
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(UnitsTest, HeldVersionIsWrittenWhenTheUnitMovesOn) {
+    struct Case {
+        const char* what;
+        void (*next)(Units&, const std::string&);
+        bool reopened;  // the unit's new file opened
+        bool atOnce;    // the held version written before the units end
+    };
+    const std::vector<Case> cases = {
+        {"held elsewhere", [](Units& u, const std::string& p) { u.openHeld(8, p + "/other.dat"); }, true, true},
+        {"opened plainly", [](Units& u, const std::string& p) { u.openWrite(8, p + "/other.dat"); }, true, true},
+        {"held where it cannot be", [](Units& u, const std::string& p) { u.openHeld(8, p + "/no such folder/x"); },
+         false, true},
+        {"destroyed", [](Units&, const std::string&) {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path("TZDATA.DAT"));
+        fs::remove(path("other.dat"));
+        {
+            Units u;
+            ASSERT_TRUE(u.openHeld(8, path("TZDATA.DAT")));
+            u.writeLater(8, [] { return std::string("curves\n"); });
+            u.close(8);
+            c.next(u, dir_.string());
+            u.write(8, "next\n");
+            if (c.atOnce) {
+                EXPECT_EQ(contents(path("TZDATA.DAT")), "curves\n");
+            }
+        }
+        EXPECT_EQ(contents(path("TZDATA.DAT")), "curves\n");
+        EXPECT_EQ(contents(path("other.dat")), c.reopened ? "next\n" : "");
+    }
+}
+
+TEST_F(UnitsTest, TextMadeLaterGoesAtOnceToAnOrdinaryFile) {
+    Units u;
+    ASSERT_TRUE(u.openWrite(kReport, path("run.axo")));
+    u.write(kReport, "a\n");
+    u.writeLater(kReport, [] { return std::string("b\n"); });
+    u.write(kReport, "c\n");
+    u.close(kReport);
+    EXPECT_EQ(contents(path("run.axo")), "a\nb\nc\n");
+    u.writeLater(kConsole, [] { return std::string("nowhere\n"); });
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Engine benchmark (not a test; CI times nothing).
+#
+#   tools/bench.sh [RUNS]
+#
+# Builds the engine in Release (build tree build-bench, or $AXILO_BENCH_BUILD),
+# runs it RUNS times (default 11) through axilo-run on the largest project the
+# input allows (engine/tests/fixtures/largest_project.axd: 29 layers down to
+# 464 ft, 20 stem diameters, a sand tip, so three load-transfer analyses per
+# diameter), and prints the median whole-process wall time. When valgrind is
+# installed it also runs the engine once under callgrind and prints the
+# instruction count and the functions that take the most of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+runs=${1:-11}
+build=${AXILO_BENCH_BUILD:-$root/build-bench}
+case $build in /*) ;; *) build=$root/$build ;; esac
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DAXILO_ENGINE_ONLY=ON >/dev/null
+cmake --build "$build" -j4 --target Axilo2012_DLL axilo-run >/dev/null
+run=$build/bin/axilo-run
+lib=$build/bin/libAxilo2012_DLL.so
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp engine/tests/fixtures/largest_project.axd "$work/job.axd"
+printf '2012.7.5\r\n0\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$work/job.axd" "$work/job.axo" \
+  "$work/job.axp" "$work/job.axr" > "$work/names.dat"
+
+"$run" "$lib" "$work" >/dev/null  # warm the file cache; a failed run stops here
+times=()
+for ((i = 0; i < runs; i++)); do
+  start=$(date +%s%N)
+  "$run" "$lib" "$work" >/dev/null
+  end=$(date +%s%N)
+  times+=($(( (end - start) / 1000 )))
+done
+bytes=$(cat "$work/job.axo" "$work/job.axp" "$work/job.axr" "$work/TZDATA.DAT" | wc -c)
+# On a shared machine the fastest run shows best what the engine itself takes.
+printf '%s\n' "${times[@]}" | sort -n | awk -v b="$bytes" '{ t[NR] = $1 } END {
+  printf "largest project: %d bytes written; wall time of %d runs: median %.1f ms, fastest %.1f ms\n",
+    b, NR, t[int((NR + 1) / 2)] / 1000, t[1] / 1000 }'
+
+if command -v valgrind >/dev/null; then
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$run" "$lib" "$work" \
+    >/dev/null 2>"$work/valgrind.txt"
+  instructions=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/valgrind.txt")
+  printf 'instructions (callgrind): %s\n' "$instructions"
+  if command -v callgrind_annotate >/dev/null; then
+    echo 'where they go (self):'
+    callgrind_annotate "$work/callgrind.out" 2>/dev/null |
+      awk '/file:function/ { on = 1; getline; next } on && NF { print } on && !NF && n++ { exit }' |
+      head -12 | sed 's/ \[.*\]$//; s/^/  /'
+  fi
+else
+  echo 'valgrind is not installed: no instruction count'
+fi

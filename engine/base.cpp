@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants.h"
 #include "state.h"
 
 namespace axilo {
 
 namespace {
-
-constexpr float kPi = 3.142f;
-constexpr float kDegPerRad = 57.29f;
-constexpr float kTiny = 1e-5f;
-
-float bounded(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
 
 bool uplift(const Engine& e) { return e.h.LOADDIR == 2; }
 
@@ -26,8 +21,8 @@ void QBCLAY(Engine& e) {
     const Layers& L = e.lay;
     const Geometry& g = e.g;
     const int i = e.w.ILAY;
-    const float nc = stepValue(e, L.NC);
-    const float cu = (L.CU.top[i] > kTiny || L.CU.bot[i] > kTiny) ? stepValue(e, L.CU) / 2000.0f
+    const float nc = stepValue(e, e.co.NC);
+    const float cu = (L.CU.top[i] > kNotGiven || L.CU.bot[i] > kNotGiven) ? stepValue(e, L.CU) / 2000.0f
                                                                    : stepValue(e, L.BLOWS) / 10.0f;
     // Reduction for large bases.
     float fr = 1.0f;
@@ -49,41 +44,41 @@ void QBROCK(Engine& e) {
     const float qu = stepValueNotBelowEnds(e, L.QUR);
     float bs = g.DRATIO * stepValueNotBelowEnds(e, L.BDS);
     // No socket diameter: the socket is the stem, as for side resistance.
-    if (kPi * bs < 0.001f) bs = g.DIAM;
+    if (kPiGeometry * bs < 0.001f) bs = g.DIAM;
     // The walk refuses a spacing that is not positive; nothing here divides by it.
     if (!(s > 0.0f) || !(bs > 0.0f)) {
         e.w.QBROW = 0.0f;
         return;
     }
     const float ksp = (3.0f + s / bs) / (10.0f * std::sqrt(std::max(1.0f, 1.0f + 300.0f * td / s)));
-    e.w.QBROW = 3.0f * (qu / 2000.0f) * ksp * bs * bs * 0.7854f;
+    e.w.QBROW = 3.0f * (qu / 2000.0f) * ksp * bs * bs * kQuarterPi;
 }
 
 void QBSAND(Engine& e) {
-    const Layers& L = e.lay;
     const Geometry& g = e.g;
     const Walk& w = e.w;
     const int i = w.ILAY;
+    // A friction angle of 30 degrees or less gives no base resistance: a token
+    // value that the large-base factor leaves alone but the shallow one scales.
+    bool none = false;
     float q = 0.0f;
-    if (L.PHI.bot[i] <= kTiny) {
+    if (e.co.PHI.bot[i] <= kNotGiven) {
         const float n = w.BLOW;
         q = n < 75.0f ? std::min(0.6f * n, 45.0f) : 45.0f;
     } else {
         const float phi = w.PHI * kDegPerRad;
-        if (phi <= 30.0f) {
-            e.w.QBROW = 1e-5f;  // no base resistance
-            return;
-        }
-        if (phi <= 36.0f)
+        if (phi <= 30.0f)
+            none = true;
+        else if (phi <= 36.0f)
             q = 2.667f * (phi - 30.0f);
         else if (phi <= 41.0f)
             q = 16.0f + 4.8f * (phi - 36.0f);
         else
             q = 40.0f;
     }
-    float qb = g.ABASE * q;
+    float qb = none ? 1e-5f : g.ABASE * q;
     const bool reductions = e.h.SANDTIP == 1 && g.DBASE > 0.0f;
-    if (reductions && g.DBASE > 4.17f) qb *= 50.0f / (12.0f * g.DBASE);  // base diameter in inches
+    if (reductions && !none && g.DBASE > 4.17f) qb *= 50.0f / (12.0f * g.DBASE);  // base diameter in inches
     const float z = stepDepth(e);
     if (reductions && z < 10.0f * g.DBASE) qb *= z / (10.0f * g.DBASE);
     e.w.QBROW = qb;
@@ -112,7 +107,7 @@ void baseOfStep(Engine& e) {
 float baseZoneAverage(const Engine& e, int J) {
     const Walk& w = e.w;
     const Geometry& g = e.g;
-    const int m0 = static_cast<int>(g.HBELL + e.h.BS) + J + 1;  // one foot below the tip
+    const int m0 = static_cast<int>(g.HBELL + g.BS) + J + 1;  // one foot below the tip
     if (m0 < 1 || m0 > kMaxRows) return 0.0f;
     if (g.DIAM < 1.0f) return w.QB[m0];
 
@@ -138,10 +133,10 @@ float shaftWeight(const Engine& e, int J) {
     if (J < 1 || J > kMaxRows) return 0.0f;
     const float length = static_cast<float>(J);
     const float diam = e.g.DIAM;
-    // Concrete at 150 pcf; water (0.0312 tons/cu ft) lifts the stem only.
-    const float weight = e.w.V[J] * 27.0f * 150.0f / 2000.0f;
+    // Concrete weight less the water the stem (not the bell) displaces.
+    const float weight = e.w.V[J] * 27.0f * kConcreteUnitWeight / kLbPerTon;
     const float buoyancy =
-        length > e.h.WTD ? (length - e.h.WTD) * 0.0312f * diam * diam * 0.7854f : 0.0f;
+        length > e.h.WTD ? (length - e.h.WTD) * kWaterTonsPerCuFt * diam * diam * kQuarterPi : 0.0f;
     return weight - buoyancy;
 }
 

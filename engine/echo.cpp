@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "constants.h"
 #include "input.h"
 #include "runtime/format.h"
 #include "state.h"
@@ -17,10 +18,6 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kAtmosphere = 2116.8f;  // lb/sq ft, divides CU in the alpha rule
-constexpr float kComputeBelow = 1e-5f;  // a pair below this on both ends is computed
-
-float bounded(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
 
 bool isClay(float soil) { return soil > 1.0f && soil < 4.0f; }
 
@@ -82,19 +79,19 @@ void soilTail(BlockWriter& w, const Engine& e, int i, bool top) {
 }
 
 void coefficientLines(BlockWriter& w, const Engine& e, int i, bool top) {
-    const Layers& L = e.lay;
-    const float coef = top ? L.COEF.top[i] : L.COEF.bot[i];
-    switch (L.KSOIL[i]) {
+    const Coefficients& C = e.co;
+    const float coef = top ? C.COEF.top[i] : C.COEF.bot[i];
+    switch (e.lay.KSOIL[i]) {
     case 1:
         // KBSEL above 1 selects beta everywhere else; the label follows the same rule.
-        w.value(L.KBSEL[i] > 1.0f ? "SKIN FRICTION COEFFICIENT- BETA"
+        w.value(C.KBSEL[i] > 1.0f ? "SKIN FRICTION COEFFICIENT- BETA"
                                   : "LATERAL EARTH-PRESSURE COEFFICIENT-K",
                 coef);
         break;
     case 2:
     case 3:
         w.value("STRENGTH REDUCTION FACTOR-ALPHA", coef);
-        w.value("END BEARING COEFFICIENT-Nc", top ? L.NC.top[i] : L.NC.bot[i]);
+        w.value("END BEARING COEFFICIENT-Nc", top ? C.NC.top[i] : C.NC.bot[i]);
         break;
     case 8:
     case 9:
@@ -121,7 +118,7 @@ void dataLines(BlockWriter& w, const Engine& e, int i, bool top) {
     case 3:
         w.value(lab.pick("UNDRAINED SHEAR STRENGTH, LB/SQ FT", "UNDRAINED SHEAR STRENGTH, KN/SQ M"),
                 side(L.CU, i) / (lab.si ? kPsfPerKPa : 1.0f));
-        w.value("INTERNAL FRICTION ANGLE, DEG.", side(L.PHI, i));
+        w.value("INTERNAL FRICTION ANGLE, DEG.", side(e.co.PHI, i));
         soilTail(w, e, i, top);
         break;
     case 4:
@@ -166,22 +163,28 @@ void dataLines(BlockWriter& w, const Engine& e, int i, bool top) {
 
 }  // namespace
 
-float sideFrictionCoefficient(float SOIL, float KBSEL, float z, float CU, float BLOWS) {
-    if (isClay(SOIL)) {
-        const float r = CU / kAtmosphere;
-        if (r > 1.5f && r < 2.5f) return 0.55f - 0.1f * (r - 1.5f);
-        return 0.55f;
-    }
-    float v = 0.0f;
-    if (SOIL == 1.0f && KBSEL > 1.0f) {
-        v = 1.5f - 0.135f * std::sqrt(z);
-        if (BLOWS > 0.0f && BLOWS < 15.0f) v *= BLOWS / 15.0f;
+float computedCoefficient(int type, float KBSEL, float z, float N, float start) {
+    float v = start;
+    if (type == 1 && KBSEL > 1.0f) {
+        v = 1.5f - 0.135f * std::sqrt(z);  // beta method for sand
+        if (N > 0.0f && N < 15.0f) v *= N / 15.0f;
     }
     v = bounded(v, 0.25f, 1.2f);
     const float metres = 0.3048f * z;
-    if (SOIL == 8.0f) v = bounded(2.0f - 0.15f * std::pow(metres, 0.75f), 0.25f, 1.8f);
-    if (SOIL == 9.0f) v = bounded(3.4f * std::exp(-0.085f * metres), 0.25f, 3.0f);
+    if (type == 8) v = bounded(2.0f - 0.15f * std::pow(metres, 0.75f), 0.25f, 1.8f);
+    if (type == 9) v = bounded(3.4f * std::exp(-0.085f * metres), 0.25f, 3.0f);
     return v;
+}
+
+float sideFrictionCoefficient(float SOIL, float KBSEL, float z, float CU, float BLOWS) {
+    if (isClay(SOIL)) {
+        const float r = CU / kAtmosphereAlpha;
+        if (r > 1.5f && r < 2.5f) return 0.55f - 0.1f * (r - 1.5f);
+        return 0.55f;
+    }
+    // Codes that are no whole number 1 to 9 are refused when read.
+    const int type = SOIL == std::trunc(SOIL) && SOIL >= 0.0f && SOIL <= 9.0f ? static_cast<int>(SOIL) : 0;
+    return computedCoefficient(type, KBSEL, z, BLOWS, 0.0f);
 }
 
 float bearingCapacityNc(float SOIL, float z, float DSTART) {
@@ -243,22 +246,32 @@ void echoDepthWarning(Engine& e) {
 }
 
 void deriveCoefficients(Engine& e) {
-    Layers& L = e.lay;
-    for (int i = 2; i <= e.h.NLAYER; ++i) {
-        if (!(L.COEF.top[i] < kComputeBelow && L.COEF.bot[i] < kComputeBelow)) continue;
-        e.ICOMP[i] = 1;
-        L.COEF.top[i] =
+    const Layers& L = e.lay;
+    Coefficients& C = e.co;
+    C = Coefficients{L.COEF, L.NC, L.PHI, L.KBSEL, {}};
+    const int last = std::min(e.h.NLAYER, kMaxEntries);
+    for (int i = 2; i <= last; ++i) {
+        if (!(L.COEF.top[i] < kNotGiven && L.COEF.bot[i] < kNotGiven)) continue;
+        C.ICOMP[i] = 1;
+        C.COEF.top[i] =
             sideFrictionCoefficient(L.SOIL[i], L.KBSEL[i], L.TOPD[i], L.CU.top[i], L.BLOWS.top[i]);
-        L.COEF.bot[i] =
+        C.COEF.bot[i] =
             sideFrictionCoefficient(L.SOIL[i], L.KBSEL[i], L.DEPTH[i], L.CU.bot[i], L.BLOWS.bot[i]);
     }
     // A zero first diameter would divide by zero; such a run is refused when read.
-    if (!(e.h.DSTART > 0.0f)) return;
-    for (int i = 2; i <= e.h.NLAYER; ++i) {
-        if (!(L.NC.top[i] < kComputeBelow && L.NC.bot[i] < kComputeBelow)) continue;
-        if (!isClay(L.SOIL[i])) continue;
-        L.NC.top[i] = bearingCapacityNc(L.SOIL[i], L.TOPD[i], e.h.DSTART);
-        L.NC.bot[i] = bearingCapacityNc(L.SOIL[i], L.DEPTH[i], e.h.DSTART);
+    if (e.h.DSTART > 0.0f) {
+        for (int i = 2; i <= last; ++i) {
+            if (!(L.NC.top[i] < kNotGiven && L.NC.bot[i] < kNotGiven)) continue;
+            if (!isClay(L.SOIL[i])) continue;
+            C.NC.top[i] = bearingCapacityNc(L.SOIL[i], L.TOPD[i], e.h.DSTART);
+            C.NC.bot[i] = bearingCapacityNc(L.SOIL[i], L.DEPTH[i], e.h.DSTART);
+        }
+    }
+    // Clay carries no friction angle; gravelly sand and gravel always use beta.
+    for (int i = 2; i <= last; ++i) {
+        const int type = L.KSOIL[i];
+        if (type == 2 || type == 3) C.PHI.top[i] = C.PHI.bot[i] = 0.0f;
+        if (type == 8 || type == 9) C.KBSEL[i] = 2.0f;
     }
 }
 
@@ -311,17 +324,9 @@ std::string layerBlock(const Engine& e, int i) {
 }
 
 void echoSoilInformation(Engine& e) {
-    Layers& L = e.lay;
     e.units.write({kConsole, kReport},
                   rt::Line().nl(2).x(5).a("SOIL INFORMATION").nl().x(5).rep(15, "-").nl().str());
     for (int i = 2; i <= e.h.NLAYER; ++i) {
-        const int type = L.KSOIL[i];
-        // Clay carries no friction angle; gravelly sand and gravel always use beta.
-        if (type == 2 || type == 3) {
-            L.PHI.top[i] = 0.0f;
-            L.PHI.bot[i] = 0.0f;
-        }
-        if (type == 8 || type == 9) L.KBSEL[i] = 2.0f;
         e.units.write({kConsole, kReport}, layerBlock(e, i));
         convertRockItemsSI(e, i);
     }

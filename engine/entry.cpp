@@ -4,7 +4,8 @@
 #include "run_control.h"
 
 extern "C" __attribute__((visibility("default"))) int32_t IAXILO(int32_t arg) {
-    return axilo::runEngine(arg, axilo::systemLocalTime);
+    // No C++ exception may cross into the caller.
+    return axilo::guardedEntry([arg] { return axilo::runEngine(arg, axilo::systemLocalTime); });
 }
 
 extern "C" __attribute__((visibility("default"))) int32_t IAXILO_alias(int32_t arg) __asm__("_IAXILO");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "constants.h"
 #include "input.h"
 #include "runtime/format.h"
 #include "state.h"
@@ -12,39 +13,32 @@ namespace axilo {
 using rt::kConsole;
 using rt::kReport;
 
-namespace {
-
-constexpr float kPi = 3.142f;        // the value every geometric quantity is worked with
-constexpr float kDegPerRad = 57.29f;
-
-}  // namespace
-
 Geometry shaftGeometry(float DIAM, float RATIO, float BELANG, float DSTART) {
     Geometry g;
     g.DIAM = DIAM;
     g.DRATIO = DSTART > 0.0f ? DIAM / DSTART : 1.0f;
-    g.ASTEM = kPi * DIAM * DIAM / 4.0f;
+    g.ASTEM = kPiGeometry * DIAM * DIAM / 4.0f;
     // A ratio of 1 or less (negative included) is a straight shaft.
     if (RATIO > 1.0f) {
         g.DBASE = RATIO * DIAM;
-        g.ABASE = kPi * g.DBASE * g.DBASE / 4.0f;
+        g.ABASE = kPiGeometry * g.DBASE * g.DBASE / 4.0f;
         g.HTOE = DIAM <= 3.52f ? 0.25f : 0.5f;
         g.HBELL = (g.DBASE - DIAM) / (2.0f * std::tan(BELANG / kDegPerRad)) + g.HTOE;
         // Truncated cone from stem to base on a cylindrical toe, cu ft to cu yd.
-        g.VUNDR = (kPi * (g.HBELL - g.HTOE) / 3.0f *
+        g.VUNDR = (kPiGeometry * (g.HBELL - g.HTOE) / 3.0f *
                        (DIAM * DIAM / 4.0f + DIAM * g.DBASE / 4.0f + g.DBASE * g.DBASE / 4.0f) +
                    g.HTOE * g.ABASE) /
                   27.0f;
     } else {
         g.DBASE = DIAM;
-        g.ABASE = kPi * g.DBASE * g.DBASE / 4.0f;
+        g.ABASE = kPiGeometry * g.DBASE * g.DBASE / 4.0f;
     }
-    g.PERIM = kPi * DIAM;
+    g.PERIM = kPiGeometry * DIAM;
     // A base far wider than any profile is deep (the walk then stops the run)
     // must still give a row count that an int holds.
     const float zone = 2.0f * g.DBASE;
     g.NBZONE = zone < 1.0e9f ? static_cast<int>(zone) : 1000000000;
-    g.ASTEEL = 0.01f * kPi * DIAM * DIAM / 4.0f * 144.0f;
+    g.ASTEEL = 0.01f * kPiGeometry * DIAM * DIAM / 4.0f * 144.0f;
     return g;
 }
 
@@ -151,7 +145,6 @@ std::string columnHeadings(const Engine& e) {
 void startDiameterPass(Engine& e) {
     // Nothing of the previous diameter survives: the geometry is made afresh.
     e.g = shaftGeometry(e.g.DIAM, e.h.RATIO, e.h.BELANG, e.h.DSTART);
-    e.h.BS = e.h.BS0;
     e.units.write({kConsole, kReport}, shaftInformation(e));
     e.units.write({kConsole, kReport}, resultLegend(e));
     e.units.write({kConsole, kReport}, columnHeadings(e));

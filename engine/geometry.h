@@ -20,6 +20,7 @@ struct Geometry {
     int NBZONE = 0;    // rows of the base zone below the tip
     float ASTEEL = 0;  // one percent steel, sq in
     float DRATIO = 0;  // DIAM / DSTART
+    float BS = 0;      // bottom exclusion of the pass: the input's, rounded to whole feet by the walk
 };
 
 // The geometry of a shaft with stem diameter DIAM (ft). A shaft is belled when
@@ -29,9 +30,9 @@ Geometry shaftGeometry(float DIAM, float RATIO, float BELANG, float DSTART);
 // Before the first pass: the first diameter and the ground entry's depth.
 void firstDiameter(Engine& e);
 
-// Start of the pass for e.g.DIAM: fresh geometry, BS back to its input value,
-// then the shaft information, the legend and the column headings on the
-// console and the report. The walk clears its own sums.
+// Start of the pass for e.g.DIAM: fresh geometry, then the shaft information,
+// the legend and the column headings on the console and the report. The walk
+// clears its own sums and rounds the bottom exclusion into Geometry::BS.
 void startDiameterPass(Engine& e);
 
 // The texts startDiameterPass writes, from the current geometry.

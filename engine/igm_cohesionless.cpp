@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants.h"
 #include "igm_cohesive.h"
 #include "state.h"
 
@@ -10,18 +11,9 @@ namespace axilo {
 
 namespace {
 
-constexpr float kPa = 2115.7f;   // atmospheric pressure, psf
-constexpr float kWater = 62.4f;  // pcf
-constexpr float kPi = 3.1416f;
+constexpr float kPa = kAtmosphereGeomaterial;
+constexpr float kPi = kPiSettlement;
 constexpr float kNu = 0.4f;  // Poisson's ratio of the material
-
-int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
-
-// A socket diameter of zero (or one too small to use) is the shaft's own.
-float socketDiameter(const Engine& e, float bds) {
-    const float b = bds * e.g.DRATIO;
-    return b >= 0.001f ? b : e.g.DIAM;
-}
 
 bool noteInput(Engine& e, int layer, float N, float s) {
     if (!(N > 0.0f)) {
@@ -50,7 +42,7 @@ float midLayerStress(const Engine& e, int k) {
     const float thick = w.DEPTH[k] - w.TOPD[k];
     sum += (L.GAMMA.top[k] + L.GAMMA.bot[k]) / 4.0f * thick;
     const float zm = w.DEPTH[k] - thick / 2.0f;
-    const float u = e.h.WTD <= zm ? (zm - e.h.WTD) * kWater : 0.0f;
+    const float u = e.h.WTD <= zm ? (zm - e.h.WTD) * kWaterUnitWeight : 0.0f;
     return sum - u;
 }
 
@@ -75,7 +67,7 @@ void CLSCAP(Engine& e) {
     float s = midLayerStress(e, k);
     const float N = layerValueAt(e, k, w.DZL, e.lay.BLOWS);
     const float B = socketDiameter(e, layerValueAt(e, k, w.DZL, e.lay.BDS));
-    if (2.0f * B + e.h.DGH > w.Z) s = w.SIGV;
+    if (2.0f * B + e.run.DGH > w.Z) s = w.SIGV;
     // Both correlations tend to zero as N or s does.
     if (!noteInput(e, k, N, s)) return;
 
@@ -92,8 +84,7 @@ void CLSCAP(Engine& e) {
 
 void CLSSET(Engine& e) {
     LsStore& ls = e.ls;
-    for (int k = 1; k <= kLsPoints; ++k)
-        ls.PTOP[1][k] = ls.WTOP[1][k] = ls.PTIP[1][k] = ls.WTIP[1][k] = 0.0f;
+    clearCurve(ls, 1);
 
     const Layers& L = e.lay;
     const Walk& w = e.w;
@@ -118,9 +109,9 @@ void CLSSET(Engine& e) {
         E = L.EL.bot[t] * 2000.0f;
         rho = (L.EL.top[t] + L.EL.bot[t]) / 2.0f / L.EL.bot[t];
     }
-    if (2.0f * B + h.DGH > w.Z) s = w.SIGV;
+    if (2.0f * B + e.run.DGH > w.Z) s = w.SIGV;
 
-    float Ls = h.DGH - (t > 2 ? w.TOPD[t - 1] : 0.0f);
+    float Ls = e.run.DGH - (t > 2 ? w.TOPD[t - 1] : 0.0f);
     if (Ls < 0.0001f) Ls = w.DEPTH[t];
 
     // No base resistance where the correlations have no value (their limit).
@@ -161,7 +152,7 @@ void CLSSET(Engine& e) {
                     (1.0f + 8.0f * th * r / (2.5f * kPi * (1.0f - kNu) * lambda * muL)) /
                     (16.0f / (1.0f - kNu) + 4.0f * kPi * rho * th * r / (zeta * muL));
 
-    const float Qs = 2000.0f * w.QSL[t];
+    const float Qs = 2000.0f * e.ho.QSTIP;  // side resistance of the last row
     const float Qult = kPi * B * B * qb / 4.0f + Qs;
     // The load at full side mobilisation never passes the total capacity.
     const float denom = 1.0f - K / (2.5f * (1.0f - kNu) * (1.0f + kNu) * std::cosh(muL));
@@ -184,23 +175,10 @@ void CLSSET(Engine& e) {
 
     loadSettlementHeading(e);
 
-    bool finite = true;
-    for (int k = 1; k <= kLsPoints; ++k) {
-        if (ls.WTOP[1][k] > 0.0f) {
-            if (h.si()) {
-                ls.WTOP[1][k] /= kFtPerM;
-                ls.PTOP[1][k] *= 8.896f;
-            } else {
-                ls.WTOP[1][k] *= 12.0f;
-            }
-        }
-        finite = finite && std::isfinite(ls.WTOP[1][k]) && std::isfinite(ls.PTOP[1][k]);
-    }
-    if (!finite) {
+    curveToReportUnits(ls, h.si(), true);
+    if (!keepFiniteCurve(ls))
         igmNote(e, t, kClsResult,
                 "THE DECOMPOSED ROCK/GRAVEL GIVES NO FINITE LOAD-SETTLEMENT CURVE: NONE IS SHOWN");
-        for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[1][k] = ls.WTOP[1][k] = 0.0f;
-    }
 }
 
 }  // namespace axilo

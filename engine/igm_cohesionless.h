@@ -34,7 +34,7 @@ struct Granular {
 };
 Granular granularCorrelations(float N, float s);
 
-// One walk step in a type-5 layer. Reads Walk::ILAY, DZL, Z, SIGV, Header::DGH
+// One walk step in a type-5 layer. Reads Walk::ILAY, DZL, Z, SIGV, RunState::DGH
 // (the walk sets it in design-load mode), Geometry::DRATIO/DIAM; leaves the
 // unit side resistance in Walk::SSTR (psf) and the base resistance in
 // Walk::QBROW (tons).
@@ -42,8 +42,8 @@ void CLSCAP(Engine& e);
 
 // Load-settlement curve of a shaft tipped in a type-5 layer: curve 1 of the
 // store (tons and inches, kN and metres in SI projects) and the heading in the
-// report. Reads Handover::ITIP, Walk::QSL of the tip layer, the walk's last
-// step (DZL, Z, SIGV) and Header::DGH.
+// report. Reads Handover::ITIP/QSTIP, the walk's last
+// step (DZL, Z, SIGV) and RunState::DGH.
 void CLSSET(Engine& e);
 
 }  // namespace axilo

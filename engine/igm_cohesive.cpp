@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "constants.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -14,14 +15,11 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kPa = 2115.7f;  // atmospheric pressure, psf
-constexpr float kPi = 3.1416f;
+constexpr float kPa = kAtmosphereGeomaterial;
+constexpr float kPi = kPiSettlement;
 constexpr float kRad30 = 0.5236f;  // 30 degrees
-constexpr float kKPaPerTsf = 2.0f * 47.88f;
-constexpr float kPsfPerKPaChart = 20.88f;  // the method's own factor
 constexpr float kMmPerFt = 12.0f * 25.4f;
-constexpr float kFluidConcrete = 150.0f;  // pcf
-constexpr float kInPerM = 1000.0f / 25.4f;
+constexpr float kFluidConcrete = kConcreteUnitWeight;
 
 // A curve of points with increasing abscissas, clamped at both ends.
 template <std::size_t N>
@@ -53,13 +51,24 @@ float twoWay(const std::array<float, M>& P, const std::array<float, N>& X,
     return y1;
 }
 
+// The charts of the cohesive intermediate-geomaterial (weak-rock socket) method,
+// digitised point by point as the method tabulates them; each names the chart it
+// stands for, so that the points can be read off it again.
+
+// Source: the method's chart of rock-mass to intact modulus Em/Ei against RQD
+// (percent), one curve for closed joints (EMRQD1) and one for open joints (EMRQD2).
 constexpr std::array<float, 4> kRqd{20, 50, 70, 100};
 constexpr std::array<float, 4> kEmClosed{0.05f, 0.15f, 0.7f, 1.0f};
 constexpr std::array<float, 4> kEmOpen{0.05f, 0.1f, 0.3f, 0.6f};
 
+// Source: the method's table of the jointing reduction of side resistance
+// against Em/Ei (RQDTB3).
 constexpr std::array<float, 6> kModRatio{0.02f, 0.05f, 0.1f, 0.3f, 0.5f, 1.0f};
 constexpr std::array<float, 6> kJointing{0.3f, 0.45f, 0.55f, 0.7f, 0.8f, 1.0f};
 
+// Source: the method's chart of the side-resistance ratio alpha of a smooth
+// socket against the rock strength qu (psf), one curve per normal-stress ratio
+// sn / pa = 1 .. 7 (ALPCHT).
 constexpr std::array<float, 7> kAlpRatio{1, 2, 3, 4, 5, 6, 7};
 constexpr std::array<float, 6> kAlpQu{10415, 20830, 41660, 62490, 83320, 104150};
 constexpr std::array<std::array<float, 6>, 7> kAlpha{{
@@ -72,6 +81,9 @@ constexpr std::array<std::array<float, 6>, 7> kAlpha{{
     {0.5f, 0.47f, 0.29f, 0.225f, 0.172f, 0.156f},
 }};
 
+// Source: the method's chart of the normal-stress factor M of fluid concrete
+// against the slump (in), one curve per depth 0, 4, 8 and 12 m (0, 13.12,
+// 26.25, 39.37 ft) (CHART2).
 constexpr std::array<float, 4> kSlumpDepth{0, 13.12f, 26.25f, 39.37f};
 constexpr std::array<float, 3> kSlump{5, 6.89f, 8.86f};
 constexpr std::array<std::array<float, 3>, 4> kStressFactor{{
@@ -81,6 +93,9 @@ constexpr std::array<std::array<float, 3>, 4> kStressFactor{{
     {0.35f, 0.65f, 0.9f},
 }};
 
+// Source: the method's chart of the exponent factor n of a smooth socket
+// against the strength ratio qu / pa, one curve per stiffness ratio
+// 2000 Em / sn = 400 .. 4000 (CHART6).
 constexpr std::array<float, 8> kStiffness{400, 500, 600, 1000, 1500, 2000, 3000, 4000};
 constexpr std::array<float, 6> kStrength{5, 14, 24, 28, 36, 48};
 constexpr std::array<std::array<float, 6>, 8> kExponent{{
@@ -94,19 +109,11 @@ constexpr std::array<std::array<float, 6>, 8> kExponent{{
     {0.4f, 0.22f, 0.0f, 0.0f, 0.0f, 0.0f},
 }};
 
-int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
-
 bool rough(int icond) { return icond == 1 || icond == 3; }
 bool smooth(int icond) { return icond == 2 || icond == 4; }
 bool closedJoints(int icond) { return icond == 1 || icond == 2; }
 
-// A socket diameter of zero (or one too small to use) is the shaft's own.
-float socketDiameter(const Engine& e, float bds) {
-    const float b = bds * e.g.DRATIO;
-    return b >= 0.001f ? b : e.g.DIAM;
-}
-
-float slumpInches(const Engine& e, float slump) { return e.h.si() ? slump * kInPerM : slump; }
+float slumpInches(const Engine& e, float slump) { return e.h.si() ? slump * kInPerMExact : slump; }
 
 // Movement ratio of load-settlement point k (1..15): movement / socket diameter.
 float movementRatio(int k) {
@@ -148,6 +155,11 @@ constexpr unsigned kIgmResult = 1u << 6;
 // ---------------------------------------------------------------- state
 
 void resetIgmDiameter(Engine& e) { e.igm = IgmState{}; }
+
+float socketDiameter(const Engine& e, float bds) {
+    const float b = bds * e.g.DRATIO;
+    return b >= 0.001f ? b : e.g.DIAM;
+}
 
 void resetModulusMean(Engine& e) {
     e.igm.ELSUM = 0.0f;
@@ -328,7 +340,7 @@ void IGMCAP(Engine& e) {
     in.Ec = e.h.Ec;
     in.B = socketDiameter(e, layerValueAt(e, k, z, L.BDS));
     in.L = length;
-    in.zc = (e.h.DGH + sock.top) / 2.0f;
+    in.zc = (e.run.DGH + sock.top) / 2.0f;
     in.w = 0.05f * in.B;
 
     const SocketResult r = socketModel(in);
@@ -341,7 +353,7 @@ void IGMCAP(Engine& e) {
     // mobilisation, once the socket itself can be evaluated.
     const bool undefined = (r.faults & (kIgmStrength | kIgmLength)) != 0;
     w.SSTR = smooth(in.icond) && !undefined ? std::max(r.faa, 0.0f) : r.fs;
-    w.QBROW = in.B * r.qb * in.B * 0.7854f / 2000.0f;
+    w.QBROW = in.B * r.qb * in.B * kQuarterPi / kLbPerTon;
     if (!std::isfinite(w.SSTR) || !std::isfinite(w.QBROW)) {
         igmNote(e, k, kIgmResult, "THE SOCKET MODEL GIVES NO FINITE RESISTANCE: NONE IS TAKEN");
         w.SSTR = 0.0f;
@@ -351,15 +363,9 @@ void IGMCAP(Engine& e) {
 
 // ---------------------------------------------------------------- IGMSET
 
-void loadSettlementHeading(Engine& e) {
-    e.units.write(kReport, rt::fmt("(//15X,'       LOAD SETTLEMENT RELATIONSHIP      '/15X,"
-                                   "'------------------------------------------   ')"));
-}
-
 void IGMSET(Engine& e) {
     LsStore& ls = e.ls;
-    for (int k = 1; k <= kLsPoints; ++k)
-        ls.PTOP[1][k] = ls.WTOP[1][k] = ls.PTIP[1][k] = ls.WTIP[1][k] = 0.0f;
+    clearCurve(ls, 1);
     resetModulusMean(e);
 
     const Layers& L = e.lay;
@@ -377,7 +383,7 @@ void IGMSET(Engine& e) {
         return;
     }
 
-    const float DGH = e.h.DGH;
+    const float DGH = e.run.DGH;
     const float Dt = w.TOPD[j0];
     const float Ls = DGH - Dt;
     // Values at DGH, read within the tip layer.
@@ -423,27 +429,18 @@ void IGMSET(Engine& e) {
     loadSettlementHeading(e);
 
     // Add the elastic shortening of the shaft above the weak rock.
-    const float Ab = in.B * in.B * 0.7854f * 144.0f;  // sq in
+    const float Ab = in.B * in.B * kQuarterPi * kSqInPerSqFt;  // sq in
     const float E = e.h.Ec * 2000.0f / 144.0f;        // lb/sq in
     const bool si = e.h.si();
-    bool finite = true;
     for (int k = 1; k <= kLsPoints; ++k) {
         const float wk = ls.WTOP[1][k];
         if (!(wk > 0.0f)) continue;
         const float shortening = ls.PTOP[1][k] * 2000.0f * Dt * 12.0f / E / Ab;  // in
-        if (si) {
-            ls.WTOP[1][k] = wk / kFtPerM + shortening * 0.0254f;
-            ls.PTOP[1][k] *= 8.896f;
-        } else {
-            ls.WTOP[1][k] = wk * 12.0f + shortening;
-        }
-        finite = finite && std::isfinite(ls.WTOP[1][k]) && std::isfinite(ls.PTOP[1][k]);
+        ls.WTOP[1][k] = reportLength(si, wk) + (si ? shortening * kMPerIn : shortening);
+        ls.PTOP[1][k] = reportLoad(si, ls.PTOP[1][k]);
     }
-    if (!finite) {
-        igmNote(e, t, kIgmResult,
-                "THE SOCKET MODEL GIVES NO FINITE LOAD-SETTLEMENT CURVE: NONE IS SHOWN");
-        for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[1][k] = ls.WTOP[1][k] = 0.0f;
-    }
+    if (!keepFiniteCurve(ls))
+        igmNote(e, t, kIgmResult, "THE SOCKET MODEL GIVES NO FINITE LOAD-SETTLEMENT CURVE: NONE IS SHOWN");
 }
 
 }  // namespace axilo

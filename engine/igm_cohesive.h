@@ -94,7 +94,7 @@ WeakRockSocket weakRockSocket(const Engine& e, int k, float za);
 
 // ---------------------------------------------------------------- routines
 
-// One walk step in a weak-rock layer. Reads Walk::ILAY, DZL, Header::DGH (the
+// One walk step in a weak-rock layer. Reads Walk::ILAY, DZL, RunState::DGH (the
 // walk sets it in design-load mode), Geometry::DRATIO/DIAM, Header::Ec; leaves
 // the unit side resistance in Walk::SSTR (psf) and the base resistance in
 // Walk::QBROW (tons). Extends the modulus running mean.
@@ -103,15 +103,17 @@ void IGMCAP(Engine& e);
 // Load-settlement curve of a shaft tipped in weak rock: curve 1 of the store,
 // tons and inches (kN and metres in SI projects), and the heading in the
 // report. Reads Handover::ITIP/QSTIP, Walk::QS6TOP and the walked depths,
-// Header::DGH.
+// RunState::DGH.
 void IGMSET(Engine& e);
-
-// "LOAD SETTLEMENT RELATIONSHIP" heading over a single load-settlement table.
-void loadSettlementHeading(Engine& e);
 
 // Run note (and report line) naming the layer; written once per diameter for
 // each layer and quantity (bit).
 void igmNote(Engine& e, int layer, unsigned bit, const std::string& text);
+
+// Socket diameter (ft) of an intermediate-geomaterial layer for the current
+// diameter: BDS scaled with the stem; a diameter of zero (or one too small to
+// use) is the shaft's own.
+float socketDiameter(const Engine& e, float bds);
 
 // Value of a layer item at z ft below the top of layer k, on the walked depths.
 float layerValueAt(const Engine& e, int k, float z, const TopBottom& item);

@@ -111,6 +111,10 @@ bool checkHeader(Engine& e) {
     if (h.nFileLayers < 1 || h.nFileLayers > kMaxEntries - 1)
         return bad("RECORD 5, ITEM 1 (NUMBER OF LAYERS) MUST BE 1 TO 29");
     if (!(h.DSTART > 0)) return bad("RECORD 4, ITEM 1 (MINIMUM DIAMETER) MUST BE GREATER THAN 0");
+    // The program's own entry window stops at 30 (ft or m); beyond 100 ft a sweep
+    // only multiplies work and output.
+    if (!(h.DIALIM <= (h.si() ? kMaxDiameterFt / kFtPerM : kMaxDiameterFt)))
+        return bad("RECORD 4, ITEM 2 (MAXIMUM DIAMETER) MUST NOT EXCEED 100 FT (30.48 M)");
     if (h.TOPLEN < 0) return bad("RECORD 4, ITEM 5 (TOP EXCLUSION) MUST NOT BE NEGATIVE");
     if (h.BS < 0) return bad("RECORD 4, ITEM 6 (BOTTOM EXCLUSION) MUST NOT BE NEGATIVE");
     if (h.RATIO > 1.0f && !(h.BELANG > 0 && h.BELANG < 90))
@@ -231,11 +235,12 @@ bool readInput(Engine& e) {
             L.TOPD[i] *= kFtPerM;
         }
     }
-    h.BS0 = h.BS;
-
     deriveCoefficients(e);
     echoSafetyFactors(e);
     echoSoilInformation(e);
+
+    e.run.FSB = h.FSB;
+    e.run.DGH = h.DGH;
 
     const float modulus = h.si() ? kPsfPerKPa / 2000.0f : 144.0f / 2000.0f;
     h.Ec *= modulus;

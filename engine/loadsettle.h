@@ -35,4 +35,28 @@ struct LsStore {
     void clear() { *this = LsStore{}; }
 };
 
+// ---------------------------------------------------------------- the steps every single-curve method shares
+
+// Curve m of the store set to zero.
+void clearCurve(LsStore& ls, int m);
+
+// A point of a single curve from ft and tons into the report's units: inches
+// and tons in English projects, metres and kN in SI projects.
+float reportLength(bool si, float ft);
+float reportLoad(bool si, float tons);
+
+// Every point of curve 1 (or, with `movedOnly`, every point whose top movement
+// is above zero) from ft and tons into the report's units, all four columns.
+void curveToReportUnits(LsStore& ls, bool si, bool movedOnly);
+
+// A curve 1 holding a value that is not finite is set to zero. False when it
+// was: the caller then says why in its run note.
+bool keepFiniteCurve(LsStore& ls);
+
+// "LOAD SETTLEMENT RELATIONSHIP" heading over a single load-settlement table.
+void loadSettlementHeading(Engine& e);
+
+// The report's TOP LOAD / TOP MOVEMENT table of a single curve (curve 1).
+void singleCurveTable(Engine& e);
+
 }  // namespace axilo

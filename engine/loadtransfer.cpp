@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "constants.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -15,8 +16,7 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kPi = 3.1416f;  // perimeter of the segments
-constexpr float kQuarterPi = 0.7854f;
+constexpr float kPi = kPiSettlement;  // perimeter of the segments
 
 std::string number(long long v) {
     char buf[24];
@@ -41,10 +41,6 @@ const char* nothingToAnalyse(const Engine& e) {
     return nullptr;
 }
 
-void clearCurve(LsStore& ls, int m) {
-    for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[m][k] = ls.WTOP[m][k] = ls.PTIP[m][k] = ls.WTIP[m][k] = 0;
-}
-
 // The tables are copied now and formatted only if this call's version of
 // TZDATA.DAT is the one that stays (see TZSETL).
 void writeSideTable(Engine& e) {
@@ -53,8 +49,8 @@ void writeSideTable(Engine& e) {
         static const rt::Format pointLine("(40X,E17.4,E16.4)");
         std::string out = rt::fmt("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT')");
         out += rt::fmt("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {lab.L, lab.S, lab.L});
-        const float length = si ? 0.0254f : 1.0f;
-        const float stress = si ? 6.895f : 1.0f;
+        const float length = si ? kMPerIn : 1.0f;
+        const float stress = si ? kKPaPerPsiTzData : 1.0f;
         for (std::size_t k = 1; k < side.size(); ++k) {
             const TzCurve& c = side[k];
             out += curveLine.apply({static_cast<long long>(c.number), static_cast<long long>(c.npts),
@@ -70,8 +66,8 @@ void writeBaseTable(Engine& e) {
     e.units.writeLater(kTzDataUnit, [qb = e.tz.qb, wb = e.tz.wb, lab = e.tz.lab, si = e.h.si()] {
         std::string out = rt::fmt("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {lab.F, lab.L});
         for (int j = 1; j <= kTzPoints; ++j) {
-            const float load = si ? qb[j] * 4.448f / 1000.0f : qb[j] / 2000.0f;
-            const float move = si ? wb[j] * 0.0254f : wb[j];
+            const float load = si ? qb[j] * kKNPerKip / 1000.0f : qb[j] / kLbPerTon;
+            const float move = si ? wb[j] * kMPerIn : wb[j];
             out += rt::fmt("(E18.4,E19.4)", {static_cast<double>(load), static_cast<double>(move)});
         }
         return out;
@@ -87,30 +83,40 @@ bool tzWorkingData(Engine& e) {
     tz.D = 12 * e.g.DIAM;
     tz.Db = 12 * e.g.DBASE;
     tz.L = 12 * e.ho.LTIP;
-    tz.Lx = tz.L - 12 * (e.g.HBELL + h.BS);
+    tz.Lx = tz.L - 12 * (e.g.HBELL + e.g.BS);
     tz.Qtip = 2000 * e.ho.QTIPMX;
-    tz.E = h.si() ? h.EcRead / 6.894f : h.EcRead;
+    tz.E = h.si() ? h.EcRead / kKPaPerPsi : h.EcRead;
 
-    int NL = h.NLAYER - 1;
-    if (NL > kMaxEntries - 1) NL = kMaxEntries - 1;
+    // The layers of the profile, in order. A layer below the first walked one
+    // that took no steps (too thin to reach a whole foot) is left out, as the
+    // walk leaves it out: its per-layer results were never set. Layers above
+    // the top exclusion keep their place at the ground.
+    std::vector<int> entry(1, 0);  // entry[i]: layer entry of profile layer i (1-based)
+    bool walked = false;
+    for (int j = 2; j <= lastEntry(e); ++j) {
+        if (w.NSTEP[j] == 0 && walked) continue;
+        walked = walked || w.NSTEP[j] > 0;
+        entry.push_back(j);
+    }
+    const int NL = static_cast<int>(entry.size()) - 1;
     if (NL < 1) return false;
 
     // Side profile: two points per layer at its first and last step.
     tz.ZP.assign(2 * NL + 1, 0.0f);
     tz.FP.assign(2 * NL + 1, 0.0f);
     for (int i = 1; i <= NL; ++i) {
-        tz.ZP[2 * i - 1] = 12 * w.XTOP[i + 1];
-        tz.FP[2 * i - 1] = w.FSTOP[i + 1] * 2000 / 144;
-        tz.ZP[2 * i] = 12 * w.XBOT[i + 1];
-        tz.FP[2 * i] = w.FSBOT[i + 1] * 2000 / 144;
+        tz.ZP[2 * i - 1] = 12 * w.XTOP[entry[i]];
+        tz.FP[2 * i - 1] = w.FSTOP[entry[i]] * 2000 / 144;
+        tz.ZP[2 * i] = 12 * w.XBOT[entry[i]];
+        tz.FP[2 * i] = w.FSBOT[entry[i]] * 2000 / 144;
     }
 
     // Layer depths for the curves: a layer of a single step gets 0.1 in of
     // thickness, and each layer starts where the one above it ends.
     std::vector<float> top(NL + 1), bot(NL + 1);
     for (int i = 1; i <= NL; ++i) {
-        top[i] = 12 * w.XTOP[i + 1];
-        bot[i] = 12 * w.XBOT[i + 1];
+        top[i] = 12 * w.XTOP[entry[i]];
+        bot[i] = 12 * w.XBOT[entry[i]];
         if (bot[i] - top[i] < 1.0e-12f) bot[i] = top[i] + 0.1f;
     }
     for (int i = 2; i <= NL; ++i) top[i] = bot[i - 1];
@@ -128,7 +134,7 @@ bool tzWorkingData(Engine& e) {
         if (i > 1) Z(5 * i - 4) = top[i] + 12.01f;
         for (int k = 5 * i - 4; k <= 5 * i; ++k) {
             tz.side[k].number = k;
-            tz.side[k].type = w.KSOIL[i + 1];
+            tz.side[k].type = w.KSOIL[entry[i]];
         }
     }
     return true;
@@ -342,10 +348,10 @@ void TZSETL(Engine& e) {
     r.x(11).a(3, tz.lab.F).x(13).a(3, tz.lab.L).x(14).a(3, tz.lab.F).x(12).a(3, tz.lab.L);
     const bool si = e.h.si();
     for (int n = 1; n <= kLsPoints; ++n) {
-        e.ls.PTOP[mode][n] = si ? Ptop[n] * 4.448f / 1000.0f : Ptop[n] / 2000.0f;
-        e.ls.WTOP[mode][n] = si ? Wtop[n] / 39.37f : Wtop[n];
-        e.ls.PTIP[mode][n] = si ? Ptip[n] * 4.448f / 1000.0f : Ptip[n] / 2000.0f;
-        e.ls.WTIP[mode][n] = si ? Wtip[n] / 39.37f : Wtip[n];
+        e.ls.PTOP[mode][n] = si ? Ptop[n] * kKNPerKip / 1000.0f : Ptop[n] / kLbPerTon;
+        e.ls.WTOP[mode][n] = si ? Wtop[n] / kInPerM : Wtop[n];
+        e.ls.PTIP[mode][n] = si ? Ptip[n] * kKNPerKip / 1000.0f : Ptip[n] / kLbPerTon;
+        e.ls.WTIP[mode][n] = si ? Wtip[n] / kInPerM : Wtip[n];
         r.nl()
             .e(17, 4, e.ls.PTOP[mode][n])
             .e(16, 4, e.ls.WTOP[mode][n])

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "constants.h"
 #include "runtime/format.h"
 #include "state.h"
 #include "walk.h"
@@ -14,14 +15,18 @@ namespace axilo {
 
 namespace {
 
-constexpr float kQuarterPi = 0.7854f;
+// The charts of the rock-socket settlement method, digitised point by point as
+// the method tabulates them.
 
-// Em / Ei against RQD (percent).
+// Source: the method's chart of rock-mass to intact modulus Em / Ei against
+// RQD (percent); 1.0 at 100 and above, 0.1 at 0 and below.
 constexpr std::array<float, 12> kRqdPoints{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 100};
 constexpr std::array<float, 12> kModulusRatio{0.1f,  0.105f, 0.11f, 0.12f, 0.13f, 0.14f,
                                               0.17f, 0.2f,   0.47f, 0.73f, 0.85f, 1.0f};
 
-// Influence factor against slenderness, one curve per modulus ratio Ec / Em.
+// Source: the method's chart of the settlement influence factor of an elastic
+// socket against its slenderness (socket length / diameter), one curve per
+// modulus ratio Ec / Em = 10, 50, 100, 5000.
 constexpr std::array<float, 10> kSlenderness{0, 1, 2, 4, 5, 6, 8, 10, 12, 20};
 constexpr std::array<float, 4> kCurveRatio{10, 50, 100, 5000};
 constexpr std::array<std::array<float, 10>, 4> kInfluence{{
@@ -33,7 +38,10 @@ constexpr std::array<std::array<float, 10>, 4> kInfluence{{
 // Below the first curve a slender socket takes this value, not the curve's own end.
 constexpr float kSlenderLowRatio = 0.385f;
 
-// Side fractions at movement ratios 0, 0.001, ..., 0.02: [sand, clay][A, B].
+// Source: the method's normalised side load-transfer curves of the soil above
+// the socket: mobilised fraction of the ultimate side resistance against
+// movement / stem diameter at 0, 0.001, ..., 0.02, for sand and for clay, curve
+// A for the first pass and B for the second: [sand, clay][A, B].
 using SideCurve = std::array<float, 21>;
 constexpr float kSideStep = 0.001f;
 constexpr std::array<std::array<SideCurve, 2>, 2> kSide{{
@@ -61,10 +69,6 @@ float readCurve(const std::array<float, N>& xs, const std::array<float, N>& ys, 
 
 bool isRock(int type) { return type >= 4 && type <= 7; }
 
-void zeroCurve(LsStore& ls) {
-    for (int k = 1; k <= kLsPoints; ++k) ls.PTOP[1][k] = ls.WTOP[1][k] = ls.PTIP[1][k] = ls.WTIP[1][k] = 0.0f;
-}
-
 void note(Engine& e, std::initializer_list<std::string_view> lines) {
     rt::Line text;
     text.nl().x(5).a("***** WARNING *****");
@@ -74,14 +78,6 @@ void note(Engine& e, std::initializer_list<std::string_view> lines) {
 
 constexpr std::string_view kNoCurve = "THE ROCK-SOCKET LOAD-SETTLEMENT CURVE CANNOT BE COMPUTED:";
 constexpr std::string_view kZeroCurve = "THE CURVE IS SET TO ZERO.";
-
-bool finiteCurve(const LsStore& ls) {
-    for (int k = 1; k <= kLsPoints; ++k)
-        if (!std::isfinite(ls.PTOP[1][k]) || !std::isfinite(ls.WTOP[1][k]) || !std::isfinite(ls.PTIP[1][k]) ||
-            !std::isfinite(ls.WTIP[1][k]))
-            return false;
-    return true;
-}
 
 // Both passes over the 15 points, in ft and tons. False when a layer's
 // repetition reached its bound somewhere.
@@ -192,7 +188,8 @@ RockSocket rockSocket(const Engine& e) {
         s.fault = "THE TIP IS NOT IN A LAYER OF THE PROFILE.";
         return s;
     }
-    s.L = w.ZLAY[t];
+    // The whole shaft length, whichever end test closed the table.
+    s.L = e.ho.LTIP;
 
     // Only the rock run that reaches the tip: a gravel layer or a rock band
     // higher up must not move the socket top.
@@ -207,12 +204,14 @@ RockSocket rockSocket(const Engine& e) {
         rqdSum += (e.lay.RQD.top[j] + e.lay.RQD.bot[j]) / 2.0f * h;
         elSum += (e.lay.EL.top[j] + e.lay.EL.bot[j]) / 2.0f * h;
     }
-    s.QBt = e.ho.QBTIP + w.QSL[t] - w.QSL[top];
+    // The tip layer's side resistance is the last row's; the layers above keep
+    // the value of their last walk step.
+    s.QBt = e.ho.QBTIP + e.ho.QSTIP - w.QSL[top];
     s.QSab = w.QSL[top];
 
     // No socket diameter given: the socket is the shaft itself, as in the walk.
     s.Bs = e.lay.BDS.top[t] * e.g.DRATIO;
-    if (3.142f * s.Bs < 0.001f) s.Bs = e.g.DIAM;
+    if (kPiGeometry * s.Bs < 0.001f) s.Bs = e.g.DIAM;
 
     if (!(s.LR > 0.0f)) {
         s.fault = "THE ROCK SOCKET LENGTH IS NOT POSITIVE.";
@@ -242,7 +241,7 @@ RockSocket rockSocket(const Engine& e) {
 
 void SETRCK(Engine& e) {
     LsStore& ls = e.ls;
-    zeroCurve(ls);
+    clearCurve(ls, 1);
     const RockSocket s = rockSocket(e);
     const bool computed = s.fault.empty();
     if (!computed) {
@@ -255,25 +254,9 @@ void SETRCK(Engine& e) {
 
     // Every point in the report's units, so that none is left in mixed units.
     const bool si = e.h.si();
-    for (int k = 1; k <= kLsPoints; ++k) {
-        if (si) {
-            ls.WTOP[1][k] /= kFtPerM;
-            ls.WTIP[1][k] /= kFtPerM;
-            ls.PTOP[1][k] *= 8.896f;
-            ls.PTIP[1][k] *= 8.896f;
-        } else {
-            ls.WTOP[1][k] *= 12.0f;
-            ls.WTIP[1][k] *= 12.0f;
-        }
-    }
-    if (!finiteCurve(ls)) {
-        zeroCurve(ls);
-        note(e, {kNoCurve, "ITS VALUES ARE OUT OF RANGE.", kZeroCurve});
-    }
-
-    if (!si)
-        e.units.write(rt::kReport, rt::fmt("(//15X,'       LOAD SETTLEMENT RELATIONSHIP      '/15X,"
-                                           "'------------------------------------------   ')"));
+    curveToReportUnits(ls, si, false);
+    if (!keepFiniteCurve(ls)) note(e, {kNoCurve, "ITS VALUES ARE OUT OF RANGE.", kZeroCurve});
+    if (!si) loadSettlementHeading(e);
 }
 
 }  // namespace axilo

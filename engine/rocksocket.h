@@ -52,8 +52,8 @@ struct RockSocket {
 };
 
 // Reads the tip layer, layer storage, walked layer results and geometry of the
-// current diameter (Handover::ITIP, Walk::ZLAY/ITYPL/QSL/DEPTH, Handover::QBTIP,
-// Geometry::DIAM/DRATIO, Header::Ec).
+// current diameter (Handover::ITIP/LTIP/QSTIP/QBTIP, Walk::ITYPL/QSL/DEPTH of
+// the layers above the tip, Geometry::DIAM/DRATIO, Header::Ec).
 RockSocket rockSocket(const Engine& e);
 
 // Fills curve 1 of the load-settlement store (tons and inches, or kN and

@@ -1,6 +1,7 @@
 #include "run_control.h"
 
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -132,6 +133,31 @@ void DATTIM(Engine& e, const LocalTime& t) {
     e.units.write(kReport, "\n");
 }
 
+namespace {
+
+// An exception inside the run: said in the run notes and the report, flagged.
+void internalError(Engine& e, const char* what) {
+    e.units.write({kNotes, kReport}, rt::Line()
+                                         .nl()
+                                         .x(5)
+                                         .a("*********************ERROR**********************")
+                                         .nl()
+                                         .x(5)
+                                         .a(std::string("AN INTERNAL ERROR STOPPED THE RUN: ") + what)
+                                         .str());
+    e.IERR = kInternalError;
+}
+
+}  // namespace
+
+int32_t guardedEntry(const std::function<int32_t()>& run) noexcept {
+    try {
+        return run();
+    } catch (...) {
+        return kInternalError;
+    }
+}
+
 int32_t runEngine(int32_t arg, const Clock& clock) {
     if (arg != 13) return 1;
 
@@ -159,9 +185,15 @@ int32_t runEngine(int32_t arg, const Clock& clock) {
     }
     e->in = std::move(*input);
 
-    writeReportHead(*e, *rc);
-    DATTIM(*e, clock ? clock() : LocalTime{});
-    ANALYZ(*e);
+    try {
+        writeReportHead(*e, *rc);
+        DATTIM(*e, clock ? clock() : LocalTime{});
+        ANALYZ(*e);
+    } catch (const std::exception& x) {
+        internalError(*e, x.what());
+    } catch (...) {
+        internalError(*e, "UNKNOWN EXCEPTION");
+    }
 
     e->units.closeAll();
     return e->IERR;

@@ -15,11 +15,21 @@ struct LocalTime {
 using Clock = std::function<LocalTime()>;
 LocalTime systemLocalTime();
 
-// The error flag of a run whose input data cannot be used.
-constexpr int32_t kInputError = 5;
+// The error flags this module and the sweep set (the load-transfer analysis
+// sets 2 to 4 of its own; every nonzero flag tells the program to say that
+// there may be errors).
+constexpr int32_t kInputError = 5;       // the input data cannot be used
+constexpr int32_t kNoTabulatedRow = 6;   // a diameter got no tabulated row at all
+constexpr int32_t kInternalError = 7;    // something inside the engine threw
 
-// Runs the whole call for the entry's argument, in the current folder.
+// Runs the whole call for the entry's argument, in the current folder. Nothing
+// it runs throws past it: an exception becomes a run note and kInternalError,
+// and the run files are closed.
 int32_t runEngine(int32_t arg, const Clock& clock);
+
+// The exported entry's last guard: the result of `run`, or kInternalError for
+// anything it throws (even where no run note can be written any more).
+int32_t guardedEntry(const std::function<int32_t()>& run) noexcept;
 
 // A path split as the report prints it: drive ("C:"), folder (to the last
 // separator, '/' or '\'), base name, extension (from the last dot).

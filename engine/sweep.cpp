@@ -7,6 +7,8 @@
 #include "geometry.h"
 #include "igm_cohesive.h"
 #include "plotfile.h"
+#include "settlement_dispatch.h"
+#include "run_control.h"
 #include "runtime/format.h"
 #include "state.h"
 #include "walk.h"
@@ -24,9 +26,15 @@ constexpr float kStep = 0.5f;  // ft between diameters (0.1524 m in SI projects)
 // The flag of a run whose design load is never reached.
 constexpr int32_t kLoadNeverReached = 3;
 
-// Rows of the interpolated table at the most (an output increment of 0.005 ft
-// over a 500 ft shaft).
+// Rows of the interpolated tables of a whole run at the most (an output
+// increment of 0.005 ft over a 500 ft shaft).
 constexpr int kMaxInterpolatedRows = 100000;
+
+// What is left of that for the rest of the run.
+struct RowBudget {
+    int left = kMaxInterpolatedRows;
+    bool noted = false;
+};
 
 int nint(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -54,25 +62,30 @@ struct Best {
 };
 
 // The interpolated table at multiples of the output increment (report only).
-void interpolatedTable(Engine& e, float ltipOut) {
+void interpolatedTable(Engine& e, float ltipOut, RowBudget& budget) {
     const Table& t = e.tab;
     const int n = t.NROWS;
     if (n == 0) return;
     const Header& h = e.h;
     const Out out(h.si());
     const bool lrfd = h.DESMETH == 1;
-    const float start = (h.BS + h.TOPLEN + e.g.HBELL) / out.length;
-    const float proposedOut = h.DGH / out.length;
-    // A tiny increment must neither overflow the count nor flood the report.
+    const float start = (e.g.BS + h.TOPLEN + e.g.HBELL) / out.length;
+    // In design-load mode this is what the walk left (0 without geomaterial layers).
+    const float proposedOut = e.run.DGH / out.length;
+    // A tiny increment must neither overflow the count nor flood the report,
+    // in one diameter or over many.
     const double wanted = std::floor(static_cast<double>(t.TL[n - 1]) / h.OUTINC + 1.0);
-    const int count = static_cast<int>(std::min(wanted, static_cast<double>(kMaxInterpolatedRows)));
-    if (wanted > kMaxInterpolatedRows)
+    const int count = static_cast<int>(std::min(wanted, static_cast<double>(budget.left)));
+    budget.left -= count;
+    if (wanted > count && !budget.noted) {
+        budget.noted = true;
         e.units.write(kNotes, rt::Line()
                                   .x(5)
                                   .a("THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER ")
                                   .i(6, kMaxInterpolatedRows)
                                   .a(" ROWS")
                                   .str());
+    }
     // Rows of the straight line from zero: row 1, or row 0 when it is the only one.
     const int first = n > 1 ? 1 : 0;
     for (int k = 1; k <= count; ++k) {
@@ -136,9 +149,9 @@ struct Tabulated {
 // Tabulates the computed rows of the diameter.
 Tabulated tabulate(Engine& e) {
     Tabulated res;
-    Header& h = e.h;
+    const Header& h = e.h;
     const Geometry& g = e.g;
-    Walk& w = e.w;
+    const Walk& w = e.w;
     Handover& ho = e.ho;
     Table& t = e.tab;
     const Out out(h.si());
@@ -147,10 +160,10 @@ Tabulated tabulate(Engine& e) {
 
     // Lengths that exclude the whole table leave no row (and must not be
     // converted to row numbers).
-    const float excluded = h.BS + h.TOPLEN + g.HBELL;
+    const float excluded = g.BS + h.TOPLEN + g.HBELL;
     const bool fits = excluded < static_cast<float>(kMaxRows);
     const int J0 = fits ? nint(excluded) + 1 : kMaxRows + 1;
-    const int JE = fits ? std::min(w.JR - g.NBZONE - static_cast<int>(g.HBELL + h.BS) - 1, kMaxRows) : 0;
+    const int JE = fits ? std::min(w.JR - g.NBZONE - static_cast<int>(g.HBELL + g.BS) - 1, kMaxRows) : 0;
     if (JE < J0) {
         e.units.write(kNotes, rt::Line()
                                   .nl()
@@ -175,7 +188,7 @@ Tabulated tabulate(Engine& e) {
         ho.JLAST = J;
         if (uplift) {
             QB = shaftWeight(e, J);
-            h.FSB = 1.0f;
+            e.run.FSB = 1.0f;
         }
 
         // The tip layer: the first whose bottom lies below the length.
@@ -188,8 +201,8 @@ Tabulated tabulate(Engine& e) {
         }
 
         const float QU = QS + QB;
-        const float QBD = QS + byFactor(QB, h.FSB);
-        const float QDN = byFactor(QS, h.FST) + byFactor(QB, h.FSB);
+        const float QBD = QS + byFactor(QB, e.run.FSB);
+        const float QDN = byFactor(QS, h.FST) + byFactor(QB, e.run.FSB);
         const float QV = V > 0.0f ? QU / V : 0.0f;
         const float LQS = w.QSLR[J];
         const float LQB = e.lay.RFTIP[tip] * QB;
@@ -230,22 +243,19 @@ Tabulated tabulate(Engine& e) {
         ho.NROCK = 0;
         for (int i = 2; i <= tip; ++i)
             if (e.lay.KSOIL[i] > 3) ++ho.NROCK;
-        w.ITYPL[tip] = e.lay.KSOIL[tip];
-        w.QSL[tip] = QS;
-        // The load-settlement methods take the whole shaft length, in ft.
+        // The load-settlement methods take the whole shaft length, in ft, in
+        // every mode. The tip layer's side resistance is the row's (QSTIP); the
+        // layers above it keep what the walk left at their last step.
         ho.LTIP = L;
 
         if (h.ICONTROL == 1 && QDN > h.P) {
-            w.ZLAY[tip] = L - h.BS - g.HBELL;
             res.loadReached = true;
             return res;
         }
         if (h.ICONTROL == 2 && L >= h.DGH) {
-            w.ZLAY[tip] = L;
             resetModulusMean(e);
             return res;
         }
-        w.ZLAY[tip] = L - h.BS - g.HBELL;
     }
     return res;
 }
@@ -328,6 +338,8 @@ void sweepDiameters(Engine& e) {
     firstDiameter(e);
     Best best;
     bool loadReachedInRun = false;
+    int withoutRows = 0;  // diameters that got no tabulated row
+    RowBudget interpolated;
 
     for (int pass = 1; pass <= NDIAM; ++pass) {
         const bool last = pass == NDIAM;
@@ -340,8 +352,9 @@ void sweepDiameters(Engine& e) {
         if (!walkProfile(e)) return;
 
         const Tabulated tab = tabulate(e);
+        if (e.tab.NROWS == 0) ++withoutRows;
         loadReachedInRun = loadReachedInRun || tab.loadReached;
-        if (!tab.loadReached) interpolatedTable(e, tab.ltipOut);
+        if (!tab.loadReached) interpolatedTable(e, tab.ltipOut, interpolated);
 
         if (h.ICONTROL == 1 && !loadReachedInRun) {
             e.units.write({kConsole, kNotes, kReport},
@@ -357,6 +370,9 @@ void sweepDiameters(Engine& e) {
         }
         if (last && best.QV > 0.0f) mostEfficientShaft(e, best);
         writePlotBlock(e, NDIAM);
+        // A single curve is tabulated in the report too; a diameter without
+        // rows has no curve to report.
+        if (e.ls.LSMODE <= 1 && e.tab.NROWS > 0) singleCurveTable(e);
 
         if (h.ICONTROL == 2 && e.tab.NROWS > 0 && e.tab.TL[e.tab.NROWS - 1] < h.DGH / Out(h.si()).length) {
             e.units.write(kConsole, rt::Line()
@@ -371,6 +387,17 @@ void sweepDiameters(Engine& e) {
         e.g.DIAM += kStep;
     }
     clayShaleNote(e);
+
+    // Diameters without results are no complete run.
+    if (withoutRows > 0 && e.IERR == 0) {
+        e.units.write(kNotes, rt::Line()
+                                  .nl()
+                                  .x(5)
+                                  .a("NO SHAFT LENGTH COULD BE TABULATED FOR " + std::to_string(withoutRows) +
+                                     " OF THE " + std::to_string(NDIAM) + " DIAMETERS: THE RUN IS INCOMPLETE")
+                                  .str());
+        e.IERR = kNoTabulatedRow;
+    }
 }
 
 }  // namespace axilo

@@ -9,8 +9,11 @@ namespace {
 
 using Row = std::array<float, kTzPoints>;
 
-// Side curves: movement / D, and load transfer / tmax for the trend, upper
-// bound and lower bound (curve modes 1, 2, 3).
+// Source: the load-transfer method's normalised curves of drilled shafts in
+// soil, digitised point by point as the method tabulates them: side load
+// transfer / tmax against movement / D for cohesive soil (clay family) and for
+// cohesionless soil (sand family), each as a trend line, an upper and a lower
+// bound (curve modes 1, 2, 3).
 constexpr Row kClaySideMove = {0, 0.001f, 0.002f, 0.003f, 0.005f, 0.006f, 0.008f, 0.012f, 0.016f, 0.02f};
 constexpr std::array<Row, 3> kClaySideLoad = {{
     {0, 0.51f, 0.72f, 0.90f, 0.925f, 0.945f, 0.955f, 0.925f, 0.90f, 0.835f},
@@ -25,8 +28,9 @@ constexpr std::array<Row, 3> kSandSideLoad = {{
     {0, 0.22f, 0.40f, 0.54f, 0.74f, 0.82f, 0.90f, 0.93f, 0.92f, 0.90f},
 }};
 
-// Base curves: movement / the larger of the stem and base diameter, and
-// load / Qtip.
+// Source: the same method's normalised base curves: base load / Qtip against
+// movement / the larger of the stem and base diameter, sand and clay families,
+// trend line, upper and lower bound.
 constexpr Row kBaseMove = {0, 0.005f, 0.01f, 0.015f, 0.025f, 0.03f, 0.04f, 0.05f, 0.07f, 0.1f};
 constexpr std::array<Row, 3> kSandBaseLoad = {{
     {0, 0.175f, 0.345f, 0.485f, 0.64f, 0.73f, 0.88f, 1.015f, 1.195f, 1.46f},
@@ -130,7 +134,7 @@ float STRIN2(Engine& e, float z) {
 float PRFIN2(const Engine& e, float z) {
     // Each row is read at the depth of the step that made it, so a curve's
     // limit comes from its own depth, not from a row rounded half a foot off.
-    const float offset = 12 * (e.h.BS + e.g.HBELL);
+    const float offset = 12 * (e.g.BS + e.g.HBELL);
     int last = e.ho.JLAST;
     if (last > kMaxRows) last = kMaxRows;
     // Start from the ground; rows this diameter did not tabulate hold no

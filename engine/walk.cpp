@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base.h"
+#include "constants.h"
+#include "echo.h"
 #include "igm_cohesionless.h"
 #include "igm_cohesive.h"
 #include "runtime/format.h"
@@ -18,15 +20,7 @@ using rt::kReport;
 
 namespace {
 
-constexpr float kPi = 3.142f;
-constexpr float kDegPerRad = 57.29f;
-constexpr float kWater = 62.4f;        // pcf
-constexpr float kTiny = 1e-5f;         // a pair or value below this counts as not given
 constexpr float kLastRow = kMaxRows + 0.5f;  // a length that rounds past the table
-
-float bounded(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
-
-int lastEntry(const Engine& e) { return std::min(e.h.NLAYER, kMaxEntries); }
 
 bool isStrongOrWeakRock(int type) { return type == 4 || type == 6 || type == 7; }
 
@@ -131,7 +125,7 @@ bool checkRowCount(Engine& e) {
     for (int i = 2; i <= lastEntry(e); ++i) {
         const float n = stepCount(e, i);
         if (n <= 0.0f) continue;
-        const float last = stepStart(e, i) + n + e.h.BS + e.g.HBELL;
+        const float last = stepStart(e, i) + n + e.g.BS + e.g.HBELL;
         if (!(last < kLastRow)) {
             stopRun(e, layerName(i) +
                            ": THE SHAFT LENGTHS OF THIS PROFILE WOULD PASS 500 FT (LAYER BOTTOM PLUS "
@@ -172,21 +166,16 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     // Side friction coefficient. Computed pairs are worked again at the
     // step's own depth for the rules that depend on depth.
     float c = 0.0f;
-    if (L.COEF.top[i] > kTiny && L.COEF.bot[i] > kTiny) c = stepValue(e, L.COEF);
-    if (e.ICOMP[i] == 1) {
+    const Coefficients& C = e.co;
+    if (C.COEF.top[i] > kNotGiven && C.COEF.bot[i] > kNotGiven) c = stepValue(e, C.COEF);
+    if (C.ICOMP[i] == 1) {
         const float n = stepValue(e, L.BLOWS);
-        if (type == 1 && L.KBSEL[i] > 1.0f) {
-            c = 1.5f - 0.135f * std::sqrt(z);  // beta method for sand
-            if (n > 0.0f && n < 15.0f) c *= n / 15.0f;
-        }
-        c = bounded(c, 0.25f, 1.2f);
-        if (type == 8) c = bounded(2.0f - 0.15f * std::pow(0.3048f * z, 0.75f), 0.25f, 1.8f);
-        if (type == 9) c = bounded(3.4f * std::exp(-0.085f * 0.3048f * z), 0.25f, 3.0f);
+        c = computedCoefficient(type, C.KBSEL[i], z, n, c);
         if ((type == 8 || type == 9) && n <= 25.0f) warnBlowCount(e);
     }
 
     const float tmax = stepValue(e, L.TRANLM) / 2000.0f;
-    float phi = stepValue(e, L.PHI) / kDegPerRad;
+    float phi = stepValue(e, C.PHI) / kDegPerRad;
     float cu = stepValue(e, L.CU);
     const float n = stepValue(e, L.BLOWS);
     const float gam = stepValue(e, L.GAMMA);
@@ -201,7 +190,7 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
         const float qu = std::min(stepValueNotBelowEnds(e, L.QUR), stepValueNotBelowEnds(e, L.QUCON));
         w.QU = qu;
         w.QUDEEP = type == 5 ? 0.0f : qu;
-        const float socket = kPi * g.DRATIO * stepValue(e, L.BDS);
+        const float socket = kPiGeometry * g.DRATIO * stepValue(e, L.BDS);
         if (socket >= 0.001f) perim = socket;
         if (qu <= 40320.0f) {  // 280 lb/sq in
             cu = qu;
@@ -215,27 +204,27 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
     }
 
     // Rock has no unit weight item: it leaves the stress as it is.
-    if (!isStrongOrWeakRock(type)) w.SIGV += wet ? gam - kWater : gam;
+    if (!isStrongOrWeakRock(type)) w.SIGV += wet ? gam - kWaterUnitWeight : gam;
     w.SSTR = std::tan(phi) * w.SIGV + cu;
     // Decomposed rock/gravel and weak rock have capacity routines of their own,
     // which leave the step's unit side resistance in SSTR and its base in QBROW.
     if (type == 5 || type == 6) {
-        if (h.ICONTROL == 1) e.h.DGH = (w.TOPD[i] + w.DEPTH[i]) / 2.0f + h.TOPLEN;
+        if (h.ICONTROL == 1) e.run.DGH = (w.TOPD[i] + w.DEPTH[i]) / 2.0f + h.TOPLEN;
         if (type == 5)
             CLSCAP(e);
         else
             IGMCAP(e);
     }
 
-    if (type == 1 && phi < kTiny) {
+    if (type == 1 && phi < kNotGiven) {
         phi = PHISPT(n, w.SIGV) / kDegPerRad;
         w.SSTR = std::tan(phi) * w.SIGV + cu;
     }
     w.PHI = phi;
-    if (type == 2 && cu < kTiny) {
+    if (type == 2 && cu < kNotGiven) {
         w.SSTR = n * 0.1f * 2000.0f;
         warnClayFromBlowCount(e);
-    } else if (type == 3 && cu < kTiny) {
+    } else if (type == 3 && cu < kNotGiven) {
         w.SSTR = n * 2000.0f / 53.0f;
     }
 
@@ -248,9 +237,9 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
             w.SSTR *= h.UPFAC;
             if (h.RATIO > 1.0f) w.SSTR *= h.RATIO;
         }
-        if (L.KBSEL[i] > 1.0f) {
+        if (C.KBSEL[i] > 1.0f) {
             // Beta: the stress at mid-step.
-            const float s = w.SIGV - 0.5f * (wet ? gam - kWater : gam);
+            const float s = w.SIGV - 0.5f * (wet ? gam - kWaterUnitWeight : gam);
             f = c * s / 2000.0f;
             if (uplift) f *= h.UPFAC;
         } else {
@@ -261,11 +250,11 @@ bool takeStep(Engine& e, int i, float z, bool first, bool last) {
         qs += perim * f;
         qslr += perim * f * L.RFSIDE[i];
     }
-    if (type == 6 && w.QS6TOP < kTiny) w.QS6TOP = qs;
+    if (type == 6 && w.QS6TOP < kNotGiven) w.QS6TOP = qs;
 
     baseOfStep(e);
 
-    const float length = z + h.BS + g.HBELL;
+    const float length = z + g.BS + g.HBELL;
     const long j = std::lround(length);
     if (j < 1 || j > kMaxRows || !std::isfinite(qs) || !std::isfinite(qslr) || !std::isfinite(f) ||
         !std::isfinite(w.QBROW)) {
@@ -342,13 +331,15 @@ float stressAtTopExclusion(const Engine& e) {
         const float gb = ga + (L.GAMMA.bot[i] - ga) * (b - a) / thick;
         sigv += (ga + gb) / 2.0f * (b - a);
         const float submerged = b - std::max(a, e.h.WTD);
-        if (submerged > 0.0f) sigv -= submerged * kWater;
+        if (submerged > 0.0f) sigv -= submerged * kWaterUnitWeight;
     }
     return sigv;
 }
 
 float PHISPT(float N, float sigv) {
-    // Chart curves of friction angle against blow count at 0, 20 and 40 lb/sq in.
+    // Source: the sand method's chart of friction angle (degrees) against the
+    // SPT blow count, one curve per effective vertical stress of 0, 20 and 40
+    // lb/sq in; the points as the method tabulates them at these blow counts.
     static constexpr float kN[] = {0, 2, 4, 6, 10, 15, 20, 25, 30, 35, 40,
                                    45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
     static constexpr float kPhi0[] = {0, 32, 34, 36, 38, 42, 45};
@@ -387,7 +378,7 @@ float PHISPT(float N, float sigv) {
 
 bool walkProfile(Engine& e) {
     e.w = Walk{};
-    e.h.BS = std::round(e.h.BS0);
+    e.g.BS = std::round(e.h.BS);
     if (!checkStrongRockItems(e)) return false;
     roundLayerDepths(e);
     // Every layer keeps its type, also one that takes no steps.
@@ -399,6 +390,7 @@ bool walkProfile(Engine& e) {
     w.SIGV = stressAtTopExclusion(e);
     for (int i = 2; i <= lastEntry(e); ++i) {
         const int steps = static_cast<int>(stepCount(e, i));
+        w.NSTEP[i] = steps;
         const float z0 = stepStart(e, i);
         for (int k = 1; k <= steps; ++k) {
             if (!takeStep(e, i, z0 + static_cast<float>(k), k == 1, k == steps)) return false;

@@ -37,6 +37,7 @@ struct Walk {
     // plus BS + HBELL, the type and the cumulative side resistance.
     LayerArray XTOP{}, XBOT{}, FSTOP{}, FSBOT{}, ZLAY{}, QSL{};
     LayerIntArray KSOIL{}, ITYPL{};
+    LayerIntArray NSTEP{};  // steps the layer took; 0 leaves its per-layer results unset
 
     float SIGV = 0;     // effective vertical stress at the current step, psf
     float QS6TOP = 0;   // side resistance at the first weak-rock step, tons
@@ -59,7 +60,7 @@ struct Walk {
 };
 
 // Walks the profile for the current diameter (Engine::g set for it; BS as
-// read in Header::BS0 is rounded to whole feet into Header::BS). False when the
+// read in Header::BS is rounded to whole feet into Geometry::BS). False when the
 // profile cannot be walked: a run note is written and IERR is set.
 bool walkProfile(Engine& e);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "artifact_paths.h"
 #include "output_check.h"
 #include "run_control.h"
 #include "scratch.h"
@@ -93,3 +94,18 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
 }
 
 }  // namespace axilo::fuzz
+
+// Every engine target: the run changes the current folder, so crash and
+// timeout inputs would land in (and be removed with) the scratch folder.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    std::vector<std::string> given(*argv, *argv + *argc);
+    args = axilo::fuzz::withAbsoluteArtifactPaths(given, std::filesystem::current_path());
+    pointers.clear();
+    for (std::string& a : args) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(args.size());
+    *argv = pointers.data();
+    return 0;
+}

@@ -13,12 +13,13 @@
 
 namespace {
 
-// Clay over sand, English units, ASD, design load given.
+// Clay over sand, English units, ASD, design load given; one diameter, so that
+// the time of each input goes to reading names.dat and opening the run files.
 const char* const kProject =
     "Sample shaft: clay over sand\r\n"
     "1\r\n"
     "1 1 0.7 1.0 1 2 \r\n"
-    "3 5 0 0 5 0 3000000 \r\n"
+    "3 3 0 0 5 0 3000000 \r\n"
     "2 10 100 2.5 3 \r\n"
     "2 20 \r\n"
     "0.0 120 0.0 1000 0 0 0 1 1 \r\n"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace axilo::fuzz {
 
@@ -24,15 +25,31 @@ std::size_t tokenAt(std::string_view s, std::size_t i) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The run of characters around [from, to) up to a blank or a mark that the
-// engine's echoes cut or rearrange text at (quotes, a dot of an extension or
-// of a cut "...", path separators and the like).
-std::string_view coreAround(std::string_view s, std::size_t from, std::size_t to) {
+// Characters of a word: everything but blanks and the marks that the engine's
+// echoes cut or rearrange text at (quotes, a dot of an extension or of a cut
+// "...", path separators and the like).
+bool inCore(char c) {
     constexpr std::string_view marks = ".\"'\\/:,;=()";
-    auto inCore = [&](char c) { return !isBlank(c) && marks.find(c) == std::string_view::npos; };
+    return !isBlank(c) && marks.find(c) == std::string_view::npos;
+}
+
+// The word around [from, to).
+std::pair<std::size_t, std::size_t> coreAround(std::string_view s, std::size_t from, std::size_t to) {
     while (from > 0 && inCore(s[from - 1])) --from;
     while (to < s.size() && inCore(s[to])) ++to;
-    return s.substr(from, to - from);
+    return {from, to};
+}
+
+// `word` occurs in `in` as a whole word; with `cut`, as the start of one (the
+// echo shortened a long item and marked it with "...").
+bool holdsWord(std::string_view in, std::string_view word, bool cut) {
+    for (std::size_t at = in.find(word); at != std::string_view::npos; at = in.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        const bool startsWord = at == 0 || !inCore(in[at - 1]);
+        const bool endsWord = end == in.size() || !inCore(in[end]);
+        if (startsWord && (endsWord || cut)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -44,10 +61,11 @@ std::optional<std::string> nonFiniteToken(std::string_view output,
         if ((c != 'n' && c != 'i') || (i > 0 && isLetter(output[i - 1]))) continue;
         const std::size_t n = tokenAt(output, i);
         if (n == 0 || (i + n < output.size() && isLetter(output[i + n]))) continue;
-        const std::string_view word = coreAround(output, i, i + n);
+        const auto [from, to] = coreAround(output, i, i + n);
+        const std::string_view word = output.substr(from, to - from);
+        const bool cut = output.substr(to, 3) == "...";
         bool echoed = false;
-        for (std::string_view in : inputs)
-            echoed = echoed || in.find(word) != std::string_view::npos;
+        for (std::string_view in : inputs) echoed = echoed || holdsWord(in, word, cut);
         if (!echoed) return std::string(word);
         i += n - 1;
     }

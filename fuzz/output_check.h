@@ -13,9 +13,11 @@ namespace axilo::fuzz {
 // "nan", "inf" or "infinity" in any case with no letter right before or
 // after it, so words such as INFORMATION or INFLUENCE never count. Tokens
 // that are an echo of the run's own input (the title, a quoted bad item, a
-// file name) are let through: the text around them up to a blank, quote,
-// dot, path separator or similar mark occurs in one of `inputs`. The token
-// is returned with that text.
+// file name) are let through: the word around them, up to a blank, quote,
+// dot, path separator or similar mark, occurs as a whole word in one of
+// `inputs` (or as the start of one where the echo cut it with "..."), so an
+// input word such as "information" excuses no "inf" of the output. The token
+// is returned with that word.
 std::optional<std::string> nonFiniteToken(std::string_view output,
                                           const std::vector<std::string_view>& inputs);
 

@@ -40,8 +40,11 @@ usage() {
 }
 
 # Per target: the longest input, and the seconds one input may take before it
-# counts as a hang (under the sanitizers an engine run of the largest sweep,
-# 10000 diameters, takes about 10 s).
+# counts as a hang. The engine's work is bounded (at most 200 diameters of at
+# most 500 rows, 100000 interpolated rows a run), but under the sanitizers and
+# the library's index checks its largest valid runs still take seconds: the
+# engine targets keep a generous 30 s, in fuzzing and in the regression pass,
+# so that a slow CI machine never takes a valid run for a hang.
 max_len() {
   case $1 in
     engine_input) echo 4096 ;;

@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "DataEntryWindows.h"
 #include "MainWindow.h"
 #include "PlotHardCopy.h"
 #include "ResultsController.h"
@@ -21,8 +22,7 @@ void RegisterProgramWindows(MainWindow& Main)
     // every plot window.
     InstallResults(Main);
     InstallPlotHardCopy();
-    // The data-entry windows register here as they are built; until then
-    // their commands stay disabled.
+    RegisterDataEntryWindows(Main);
 }
 
 }  // namespace axilo

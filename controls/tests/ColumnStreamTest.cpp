@@ -52,6 +52,8 @@ Bytes Cat(std::initializer_list<Bytes> parts)
 Bytes Str(const std::string& s)
 {
     Bytes b{6, static_cast<std::uint8_t>(s.size())};
+    // Room first: GCC 12 otherwise warns (falsely) of a copy out of bounds.
+    b.reserve(b.size() + s.size());
     b.insert(b.end(), s.begin(), s.end());
     return b;
 }

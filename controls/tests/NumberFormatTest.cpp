@@ -242,6 +242,9 @@ TEST(DecimalSeparatorTest, LocaleSeparatorComma)
         EXPECT_EQ(axilo::LocaleDecimalSeparator(), ',') << name;
         return;
     }
+    // CI installs one (tools/install-deps.sh) and says so: there it must run.
+    if (std::getenv("AXILO_REQUIRE_COMMA_LOCALE"))
+        FAIL() << "no locale with a decimal comma is installed (tools/install-deps.sh makes de_DE.UTF-8)";
     GTEST_SKIP() << "no locale with a decimal comma is installed";
 }
 

@@ -56,7 +56,7 @@ struct Profile {
         L.RFSIDE[i] = 1.0f;
         L.RFTIP[i] = 1.0f;
         pair(L.GAMMA, i, 120.0f, 120.0f);
-        pair(L.COEF, i, 0.5f, 0.5f);
+        pair(e.co.COEF, i, 0.5f, 0.5f);
         return i;
     }
     int rock(int type, float bottom, float quPsi) {
@@ -116,7 +116,7 @@ TEST(Base, Clay) {
         const int i = p.layer(c.type, c.bottom);
         pair(p.e.lay.CU, i, c.cu, c.cu);
         pair(p.e.lay.BLOWS, i, c.blows, c.blows);
-        pair(p.e.lay.NC, i, c.ncTop, c.ncBot);
+        pair(p.e.co.NC, i, c.ncTop, c.ncBot);
         p.at(i, c.dzl);
         QBCLAY(p.e);
         expectClose(p.e.w.QBROW, c.qb);
@@ -143,7 +143,8 @@ TEST(Base, Sand) {
         {"phi 38, large and shallow base", 38, 38, 38, 0, 5, 1, 20, 167.5733f},
         // Without the sand-tip option: 19.6375 * 25.6 = 502.72.
         {"phi 38, sand-tip option off", 38, 38, 38, 0, 5, 0, 20, 502.72f},
-        {"phi 30: no base", 30, 30, 30, 0, 5, 1, 20, 1e-5f},
+        // No base resistance: 1e-5 t, then the shallow factor 20/50 (not the large-base one).
+        {"phi 30: no base", 30, 30, 30, 0, 5, 1, 20, 4e-6f},
         // 2.667 * 3 = 8.001: 7.0695 * 8.001 = 56.56307.
         {"phi 33", 33, 33, 33, 0, 3, 1, 40, 56.56307f},
         {"phi 45: 40 tsf", 45, 45, 45, 0, 3, 1, 40, 282.78f},
@@ -162,12 +163,45 @@ TEST(Base, Sand) {
         Profile p(c.diam);
         p.e.h.SANDTIP = c.sandtip;
         const int i = p.layer(1, 100.0f);
-        pair(p.e.lay.PHI, i, c.phiTop, c.phiBot);
+        pair(p.e.co.PHI, i, c.phiTop, c.phiBot);
         p.at(i, c.z);
         p.e.w.PHI = c.phi / kDegPerRad;
         p.e.w.BLOW = c.blows;
         QBSAND(p.e);
         expectClose(p.e.w.QBROW, c.qb);
+    }
+}
+
+// A sand with phi <= 30 has no base resistance: the token 1e-5 tons, which the
+// large-base factor leaves alone and the shallow-base factor z / (10 DBASE) scales
+// like any other value. The values are too small for expectClose's absolute floor.
+TEST(Base, SandWithoutBaseResistanceKeepsTheShallowFactor) {
+    struct Case {
+        const char* what;
+        float phi, diam;
+        int sandtip;
+        float z;
+        double qb;
+    };
+    const std::vector<Case> cases = {
+        // Base 5 ft (> 4.17: large, but not for this value), z 20 < 50: 1e-5 x 20/50.
+        {"large and shallow base", 30, 5, 1, 20, 4e-6},
+        // Base 3 ft, z 10 < 30: 1e-5 x 10/30.
+        {"shallow base", 25, 3, 1, 10, 1e-5 / 3},
+        // z 60 >= 50: no factor.
+        {"deep base", 30, 5, 1, 60, 1e-5},
+        {"sand-tip option off", 30, 5, 0, 20, 1e-5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile p(c.diam);
+        p.e.h.SANDTIP = c.sandtip;
+        const int i = p.layer(1, 100.0f);
+        pair(p.e.co.PHI, i, c.phi, c.phi);
+        p.at(i, c.z);
+        p.e.w.PHI = c.phi / kDegPerRad;
+        QBSAND(p.e);
+        EXPECT_NEAR(p.e.w.QBROW, c.qb, 1e-4 * c.qb);
     }
 }
 
@@ -243,7 +277,7 @@ TEST(Base, RulesAndLimitsOfEveryStep) {
         if (c.type == 2) {
             i = p.layer(2, 10.0f);
             pair(p.e.lay.CU, i, 2000, 2000);
-            pair(p.e.lay.NC, i, 9, 9);
+            pair(p.e.co.NC, i, 9, 9);
         } else {
             i = p.rock(c.type, 10.0f, c.stepQu / kPsi);
         }
@@ -299,7 +333,7 @@ TEST(Base, ZoneAverage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Profile p(c.diam);
-        p.e.h.BS = c.bs;
+        p.e.g.BS = c.bs;
         p.e.g.HBELL = c.hbell;  // only the row offset matters here
         for (std::size_t k = 0; k < c.qb.size(); ++k) {
             p.e.w.QB[11 + k] = c.qb[k];
@@ -361,8 +395,8 @@ TEST(Base, SandProfiles) {
         Profile p(5.0f);
         p.e.h.SANDTIP = c.sandtip;
         const int i = p.layer(1, 60.0f);
-        p.e.lay.KBSEL[i] = 1.0f;
-        pair(p.e.lay.PHI, i, c.phi, c.phi);
+        p.e.co.KBSEL[i] = 1.0f;
+        pair(p.e.co.PHI, i, c.phi, c.phi);
         pair(p.e.lay.BLOWS, i, c.blows, c.blows);
         ASSERT_TRUE(walkProfile(p.e));
         expectClose(p.e.w.QB[c.row], c.qb);
@@ -375,7 +409,7 @@ TEST(Base, SoilOverRockZoneAverage) {
     // 900 lb/sq in: 318.6626 in every row; rows from 11 on carry the cleared rock flag.
     Profile p;
     const int s = p.layer(1, 10.0f);
-    p.e.lay.KBSEL[s] = 1.0f;
+    p.e.co.KBSEL[s] = 1.0f;
     pair(p.e.lay.BLOWS, s, 30, 30);
     p.rock(7, 30.0f, 900.0f);
     ASSERT_TRUE(walkProfile(p.e));

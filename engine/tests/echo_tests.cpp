@@ -55,8 +55,10 @@ TEST(EchoCoefficients, SideFrictionRules) {
         // Alpha: r = CU / 2116.8.
         {"clay r = 0.5 (CU 1058.4): 0.55", 2, 0, 10, 1058.4f, 0, 0.55f},
         {"clay r = 1.5 (CU 3175.2): 0.55", 2, 0, 10, 3175.2f, 0, 0.55f},
+        {"clay r = 1.51 (CU 3196.368): 0.55 - 0.1 x 0.01 = 0.549", 2, 0, 10, 3196.368f, 0, 0.549f},
         {"clay r = 1.8 (CU 3810.24): 0.55 - 0.1 x 0.3 = 0.52", 2, 0, 10, 3810.24f, 0, 0.52f},
         {"clay r = 2.0 (CU 4233.6): 0.55 - 0.1 x 0.5 = 0.50", 2, 0, 10, 4233.6f, 0, 0.50f},
+        {"clay r = 2.49 (CU 5270.832): 0.55 - 0.1 x 0.99 = 0.451", 2, 0, 10, 5270.832f, 0, 0.451f},
         {"clay r = 2.5 (CU 5292): 0.55 again", 2, 0, 10, 5292.0f, 0, 0.55f},
         {"clay r = 3.0 (CU 6350.4): 0.55", 2, 0, 10, 6350.4f, 0, 0.55f},
         {"clay shale r = 2.0: 0.50", 3, 0, 10, 4233.6f, 0, 0.50f},
@@ -64,7 +66,11 @@ TEST(EchoCoefficients, SideFrictionRules) {
         // Beta for sand: 1.5 - 0.135 sqrt(z), times N/15 when 0 < N < 15, within 0.25 .. 1.2.
         {"sand beta at 25 ft: 1.5 - 0.135 x 5 = 0.825", 1, 2, 25, 0, 0, 0.825f},
         {"sand beta at 25 ft with N 10: 0.825 x 10/15 = 0.55", 1, 2, 25, 0, 10, 0.55f},
+        {"sand beta at 25 ft with N 14.9: 0.825 x 14.9/15 = 0.8195", 1, 2, 25, 0, 14.9f, 0.8195f},
         {"sand beta at 25 ft with N 15: not reduced, 0.825", 1, 2, 25, 0, 15, 0.825f},
+        // The cap 1.2 holds down to (0.3 / 0.135)^2 = 4.9383 ft.
+        {"sand beta at 4.9 ft: 1.5 - 0.135 x 2.213594 = 1.201165, cut to 1.2", 1, 2, 4.9f, 0, 0, 1.2f},
+        {"sand beta at 5 ft: 1.5 - 0.135 x 2.236068 = 1.198131", 1, 2, 5, 0, 0, 1.198131f},
         {"sand beta at 9 ft: 1.5 - 0.135 x 3 = 1.095", 1, 2, 9, 0, 0, 1.095f},
         {"sand beta at 100 ft: 1.5 - 1.35 = 0.15, raised to 0.25", 1, 2, 100, 0, 0, 0.25f},
         {"sand beta at the surface: 1.5, cut to 1.2", 1, 2, 0, 0, 0, 1.2f},
@@ -78,12 +84,18 @@ TEST(EchoCoefficients, SideFrictionRules) {
         {"gravelly sand at 10 ft: 3.048^0.75 = 2.30680, 2 - 0.34602 = 1.65398", 8, 0, 10, 0, 0, 1.65398f},
         {"gravelly sand at 50 ft: 15.24^0.75 = 7.71327, 2 - 1.15699 = 0.84301", 8, 0, 50, 0, 0, 0.84301f},
         {"gravelly sand at the surface: 2.0, cut to 1.8", 8, 0, 0, 0, 0, 1.8f},
+        // The cap 1.8 holds down to (0.2 / 0.15)^(4/3) / 0.3048 = 4.8147 ft.
+        {"gravelly sand at 4.8 ft: 2 - 0.15 x 1.46304^0.75 = 1.800458, cut to 1.8", 8, 0, 4.8f, 0, 0, 1.8f},
+        {"gravelly sand at 4.9 ft: 2 - 0.15 x 1.49352^0.75 = 1.797349", 8, 0, 4.9f, 0, 0, 1.797349f},
         {"gravelly sand at 200 ft: 2 - 0.15 x 21.82 < 0, raised to 0.25", 8, 0, 200, 0, 0, 0.25f},
         {"gravelly sand ignores the blow count", 8, 0, 10, 0, 5, 1.65398f},
         // Gravel: 3.4 exp(-0.085 x 0.3048 z) within 0.25 .. 3.0.
         {"gravel at 10 ft: 3.4 exp(-0.259080) = 3.4 x 0.771761 = 2.62399", 9, 0, 10, 0, 0, 2.62399f},
         {"gravel at 50 ft: 3.4 exp(-1.29540) = 3.4 x 0.273788 = 0.93088", 9, 0, 50, 0, 0, 0.93088f},
         {"gravel at the surface: 3.4, cut to 3.0", 9, 0, 0, 0, 0, 3.0f},
+        // The cap 3.0 holds down to ln(3.4 / 3) / (0.085 x 0.3048) = 4.8311 ft.
+        {"gravel at 4.8 ft: 3.4 exp(-0.1243584) = 3.002415, cut to 3.0", 9, 0, 4.8f, 0, 0, 3.0f},
+        {"gravel at 4.9 ft: 3.4 exp(-0.1269492) = 2.994647", 9, 0, 4.9f, 0, 0, 2.994647f},
         {"gravel at 100 ft: 3.4 exp(-2.5908) = 0.25486, just above the floor", 9, 0, 100, 0, 0, 0.25486f},
         {"gravel at 200 ft: 3.4 exp(-5.1816) = 0.019, raised to 0.25", 9, 0, 200, 0, 0, 0.25f},
     };
@@ -149,17 +161,17 @@ struct DeriveFixture : ::testing::Test {
 
 TEST_F(DeriveFixture, ComputesOnlyPairsGivenAsZero) {
     deriveCoefficients(e);
-    const Layers& L = e.lay;
+    const Coefficients& L = e.co;
 
     // Clay: alpha from the top and bottom CU (r 1.5 and 2.0); Nc at 0 and 30 ft.
-    EXPECT_EQ(e.ICOMP[2], 1);
+    EXPECT_EQ(e.co.ICOMP[2], 1);
     EXPECT_NEAR(L.COEF.top[2], 0.55f, 1e-5f);
     EXPECT_NEAR(L.COEF.bot[2], 0.50f, 1e-5f);
     EXPECT_NEAR(L.NC.top[2], 6.0f, 1e-5f);
     EXPECT_NEAR(L.NC.bot[2], 9.0f, 1e-5f);
 
     // One coefficient and one Nc given: both pairs as read.
-    EXPECT_EQ(e.ICOMP[3], 0);
+    EXPECT_EQ(e.co.ICOMP[3], 0);
     EXPECT_EQ(L.COEF.top[3], 0.0f);
     EXPECT_EQ(L.COEF.bot[3], 0.4f);
     EXPECT_EQ(L.NC.top[3], 0.0f);
@@ -168,34 +180,40 @@ TEST_F(DeriveFixture, ComputesOnlyPairsGivenAsZero) {
     // Sand: top at 40 ft, sqrt 6.32456, 1.5 - 0.85381 = 0.64619 (N 30 not reduced);
     // bottom at 65 ft, sqrt 8.06226, 1.5 - 1.08840 = 0.41160, x 10/15 = 0.27440.
     // Sand has no Nc: its zero pair stays.
-    EXPECT_EQ(e.ICOMP[4], 1);
+    EXPECT_EQ(e.co.ICOMP[4], 1);
     EXPECT_NEAR(L.COEF.top[4], 0.64619f, 2e-5f);
     EXPECT_NEAR(L.COEF.bot[4], 0.27440f, 2e-5f);
     EXPECT_EQ(L.NC.top[4], 0.0f);
     EXPECT_EQ(L.NC.bot[4], 0.0f);
 
     // Gravel whose top value is 1e-5: not below the threshold, so kept.
-    EXPECT_EQ(e.ICOMP[5], 0);
+    EXPECT_EQ(e.co.ICOMP[5], 0);
     EXPECT_EQ(L.COEF.top[5], 1e-5f);
     EXPECT_EQ(L.COEF.bot[5], 0.0f);
 
     // Clay shale, r = 9000/2116.8 = 4.25: alpha 0.55; Nc 6 (1 + 0.2 x 75/3) = 36 -> 7.
-    EXPECT_EQ(e.ICOMP[6], 1);
+    EXPECT_EQ(e.co.ICOMP[6], 1);
     EXPECT_NEAR(L.COEF.top[6], 0.55f, 1e-5f);
     EXPECT_NEAR(L.NC.top[6], 7.0f, 1e-5f);
     EXPECT_NEAR(L.NC.bot[6], 7.0f, 1e-5f);
 
     // Nothing beyond the profile is touched.
-    EXPECT_EQ(e.ICOMP[7], 0);
+    EXPECT_EQ(e.co.ICOMP[7], 0);
     EXPECT_EQ(L.COEF.top[7], 0.0f);
+
+    // The layer storage keeps what was read.
+    EXPECT_EQ(e.lay.COEF.top[2], 0.0f);
+    EXPECT_EQ(e.lay.COEF.bot[2], 0.0f);
+    EXPECT_EQ(e.lay.NC.bot[2], 0.0f);
+    EXPECT_EQ(e.lay.COEF.top[4], -1.0f);
 }
 
 TEST_F(DeriveFixture, ZeroFirstDiameterLeavesNcAsRead) {
     e.h.DSTART = 0;  // refused when read; computing with it would divide by zero
     deriveCoefficients(e);
-    EXPECT_EQ(e.lay.NC.top[2], 0.0f);
-    EXPECT_EQ(e.lay.NC.bot[2], 0.0f);
-    EXPECT_NEAR(e.lay.COEF.top[2], 0.55f, 1e-5f);  // coefficients do not need it
+    EXPECT_EQ(e.co.NC.top[2], 0.0f);
+    EXPECT_EQ(e.co.NC.bot[2], 0.0f);
+    EXPECT_NEAR(e.co.COEF.top[2], 0.55f, 1e-5f);  // coefficients do not need it
 }
 
 // ---------------------------------------------------------------- header echo
@@ -294,6 +312,7 @@ TEST(EchoLayerBlock, SandCoefficientLabelFollowsTheModeUsed) {
         oneLayer(e, 1, "EN");
         e.lay.KBSEL[2] = c.kbsel;
         e.lay.COEF.top[2] = 0.5f;
+        deriveCoefficients(e);
         const auto block = lines(layerBlock(e, 2));
         ASSERT_GE(block.size(), 6u);
         EXPECT_EQ(block[4], "       " + std::string(c.label) +
@@ -316,11 +335,16 @@ TEST(EchoLayerBlock, ClayLosesFrictionAngleAndGravelTakesBeta) {
     }
     e.lay.PHI.top[2] = 12;
     e.lay.PHI.bot[2] = 14;
+    deriveCoefficients(e);
     const std::string report = reportOf(e, echoSoilInformation);
-    EXPECT_EQ(e.lay.PHI.top[2], 0.0f);
-    EXPECT_EQ(e.lay.PHI.bot[2], 0.0f);
-    EXPECT_EQ(e.lay.KBSEL[3], 2.0f);
-    EXPECT_EQ(e.lay.KBSEL[4], 2.0f);
+    EXPECT_EQ(e.co.PHI.top[2], 0.0f);
+    EXPECT_EQ(e.co.PHI.bot[2], 0.0f);
+    EXPECT_EQ(e.co.KBSEL[3], 2.0f);
+    EXPECT_EQ(e.co.KBSEL[4], 2.0f);
+    // What was read stays in the layer storage.
+    EXPECT_EQ(e.lay.PHI.top[2], 12.0f);
+    EXPECT_EQ(e.lay.PHI.bot[2], 14.0f);
+    EXPECT_EQ(e.lay.KBSEL[3], 0.0f);
     // The clay block shows the friction angle as 0 at top and bottom.
     int zeros = 0;
     for (const auto& l : lines(report))

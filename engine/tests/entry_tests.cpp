@@ -1,7 +1,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
+#include <locale>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "run_control.h"
 #include "support.h"
@@ -62,6 +69,92 @@ TEST(Entry, MissingInputFileIsAnErrorAndIsNeverCreated) {
     EXPECT_NE(runEngine(13, test::fixedTime), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("job.axd")));
     EXPECT_NE(readFile(dir.file("job.axr")).find("THE INPUT DATA FILE CANNOT BE OPENED"), std::string::npos);
+}
+
+// Nothing thrown inside the run leaves the entry: the run says so in its notes
+// and report, returns flag 7 and closes its files; the next call runs normally.
+// The clock is the run's first outside call, so a throwing clock takes the
+// exception through the same path as any other.
+TEST(Entry, AnExceptionInsideTheRunBecomesARunNoteAndAFlag) {
+    struct Case {
+        const char* what;
+        std::function<LocalTime()> clock;
+        const char* note;
+    };
+    const std::vector<Case> cases = {
+        {"runtime error", []() -> LocalTime { throw std::runtime_error("clock failed"); },
+         "AN INTERNAL ERROR STOPPED THE RUN: clock failed"},
+        {"allocation failure", []() -> LocalTime { throw std::bad_alloc(); },
+         "AN INTERNAL ERROR STOPPED THE RUN: std::bad_alloc"},
+        {"not an exception class", []() -> LocalTime { throw 42; },
+         "AN INTERNAL ERROR STOPPED THE RUN: UNKNOWN EXCEPTION"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        test::writeNames(dir);
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        EXPECT_EQ(runEngine(13, c.clock), kInternalError) << c.what;
+        const std::string notes = readFile(dir.file("job.axr"));
+        const std::string report = readFile(dir.file("job.axo"));
+        EXPECT_NE(notes.find(c.note), std::string::npos) << c.what << "\n" << notes;
+        // The report was closed with everything written to it: its head and the note.
+        EXPECT_NE(report.find("VERTICALLY LOADED DRILLED SHAFT ANALYSIS"), std::string::npos) << c.what;
+        EXPECT_NE(report.find(c.note), std::string::npos) << c.what;
+        EXPECT_EQ(runEngine(13, test::fixedTime), 0) << c.what;
+    }
+}
+
+// The exported entry's own guard, as IAXILO calls it.
+TEST(Entry, TheEntryGuardLetsNothingThrownPass) {
+    EXPECT_EQ(guardedEntry([] { return int32_t{4}; }), 4);
+    EXPECT_EQ(guardedEntry([]() -> int32_t { throw std::bad_alloc(); }), kInternalError);
+    EXPECT_EQ(guardedEntry([]() -> int32_t { throw std::logic_error("x"); }), kInternalError);
+    EXPECT_EQ(guardedEntry([]() -> int32_t { throw "text"; }), kInternalError);
+}
+
+// The run's number text never follows the locale: under a decimal-comma locale
+// (C and C++ global locale both) every file is the same, byte for byte, as under
+// the "C" locale.
+TEST(Entry, ADecimalCommaLocaleChangesNoNumberText) {
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        try {
+            std::locale probe(name);
+            comma = name;
+            break;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    if (!comma) {
+        // CI installs one (tools/install-deps.sh) and says so: there it must run.
+        if (std::getenv("AXILO_REQUIRE_COMMA_LOCALE")) FAIL() << "no locale with a decimal comma is installed";
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    for (const char* project : {"sample/sample.axd", "rock_type4_si.axd", "igm_weakrock_english.axd"}) {
+        SCOPED_TRACE(project);
+        const test::RunResult plain = test::runProject(fixture(project));
+        test::RunResult local;
+        {
+            const std::locale oldCpp;
+            const std::string oldC = std::setlocale(LC_ALL, nullptr);
+            std::locale::global(std::locale(comma));  // sets the C locale too
+            ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
+            local = test::runProject(fixture(project));
+            std::locale::global(oldCpp);
+            std::setlocale(LC_ALL, oldC.c_str());
+        }
+        // Each run has a temporary folder of its own, named on the path line.
+        const auto withoutFolder = [](const std::string& report) {
+            const auto at = report.find("Path to file locations");
+            return at == std::string::npos ? report : report.substr(0, at) + report.substr(report.find('\n', at));
+        };
+        EXPECT_EQ(local.flag, plain.flag);
+        EXPECT_EQ(withoutFolder(local.report), withoutFolder(plain.report));
+        EXPECT_EQ(local.plot, plain.plot);
+        EXPECT_EQ(local.notes, plain.notes);
+        EXPECT_EQ(local.tzdata, plain.tzdata);
+        EXPECT_NE(plain.report.find('.'), std::string::npos);
+    }
 }
 
 TEST(Entry, RunFilesAreEmptiedWhenOpened) {

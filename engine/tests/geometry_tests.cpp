@@ -99,18 +99,20 @@ TEST_F(PassFixture, EnglishBelledTwoPasses) {
     e.h.RATIO = 3;
     e.h.BELANG = 30;
     e.h.TOPLEN = 5;
-    e.h.BS0 = 1;
+    e.h.BS = 1;
     e.h.EcRead = 3000000;
     firstDiameter(e);
     EXPECT_FLOAT_EQ(e.g.DIAM, 3.0f);
     startDiameterPass(e);
     EXPECT_FLOAT_EQ(e.h.BS, 1.0f);
 
-    // The walk rounds BS and the sweep steps the diameter; the next pass starts from BS0.
-    e.h.BS = 7;
+    // The walk rounds BS into the pass's geometry and the sweep steps the
+    // diameter; the next pass starts from the input's BS again.
+    e.g.BS = 7;
     e.g.DIAM += 0.5f;
     startDiameterPass(e);
     EXPECT_FLOAT_EQ(e.h.BS, 1.0f);
+    EXPECT_FLOAT_EQ(e.g.BS, 0.0f);
     EXPECT_NEAR(e.g.DRATIO, 3.5f / 3.0f, 1e-6f);
     EXPECT_EQ(e.g.NBZONE, 21);  // INT(2 x 10.5)
     expectGolden("geometry_english_two_passes.txt");
@@ -125,7 +127,7 @@ TEST_F(PassFixture, SiStraightUpliftLrfd) {
     e.h.LOADDIR = 2;
     e.h.DSTART = 0.9144f * kFtPerM;
     e.h.TOPLEN = 1.5f * kFtPerM;
-    e.h.BS0 = 0;
+    e.h.BS = 0;
     e.h.EcRead = 27800000;
     e.h.Ec = 27800000 * kPsfPerKPa / 2000;  // already converted for the analysis
     firstDiameter(e);

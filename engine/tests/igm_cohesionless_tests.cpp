@@ -109,7 +109,7 @@ TEST_F(Decomposed, ClscapHandWorkedSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        e.h.DGH = c.dgh;
+        e.run.DGH = c.dgh;
         e.h.WTD = c.wtd;
         pair(e.lay.BDS, 3, c.bds, c.bds);
         e.g.DRATIO = c.dratio;
@@ -137,7 +137,7 @@ TEST_F(Decomposed, ClscapGuardedCases) {
         pair(e.lay.BLOWS, 3, c.blowsTop, c.blowsBot);
         pair(e.lay.GAMMA, 2, c.gamma, c.gamma);
         pair(e.lay.GAMMA, 3, c.gamma, c.gamma);
-        e.h.DGH = 10;
+        e.run.DGH = 10;
         step(10, c.sigv);
         // Both correlations tend to 0 with N and with s.
         EXPECT_EQ(e.w.SSTR, 0.0f);
@@ -155,13 +155,15 @@ TEST_F(Decomposed, ClscapGuardedCases) {
 }
 
 // ---------------------------------------------------------------- CLSSET
+//
+// The working below is run again by tools/handcalc/decomposed_settlement.py.
 
 // Tip in the decomposed rock (entry 3, 10-30 ft). The walk ended at its
 // bottom: DZL 20, step depth 30 ft, SIGV 3000 psf. DGH 22 ft: 2 x 3 + 22 = 28
 // is not greater than 30, so s = 2450 psf (mid-layer). N = 60, B = 3 ft.
 // Embedded length Ls = 22 - (top of the layer above, 0) = 22 ft, r = 7.333333.
 // Correlations with N 60, s 2450: R = 10.362612, qb = 2.1459 x 2450 x 6.491947 = 34131.2 psf.
-// QSL of the tip layer 200 tons: Qs = 400000 lb;
+// Side resistance of the last row (QSTIP) 200 tons: Qs = 400000 lb;
 //   Qult = 3.1416 x 9 x 34131.2 / 4 + 400000 = 241259 + 400000 = 641259 lb.
 // nu = 0.4.
 class DecomposedTip : public Decomposed {
@@ -169,11 +171,11 @@ protected:
     void SetUp() override {
         Decomposed::SetUp();
         e.ho.ITIP = 3;
-        e.w.QSL[3] = 200;
+        e.ho.QSTIP = 200;
         e.w.DZL = 20;
         e.w.Z = 30;
         e.w.SIGV = 3000;
-        e.h.DGH = 22;
+        e.run.DGH = 22;
     }
 };
 
@@ -227,7 +229,7 @@ TEST_F(DecomposedTip, ClssetHandWorkedPoints) {
         SCOPED_TRACE(c.what);
         e.h.unitCode = c.si ? "SI" : "EN";
         pair(e.lay.EL, 3, c.elTop, c.elBot);
-        e.h.DGH = c.dgh;
+        e.run.DGH = c.dgh;
         e.w.DZL = c.dzl;
         CLSSET(e);
         const auto& P = e.ls.PTOP[1];
@@ -264,7 +266,7 @@ TEST_F(DecomposedTip, ClssetLoadNeverPassesTheTotalCapacity) {
     // Decomposed rock alone, 0-20 ft, 20 pcf, N 5: s = (20 + 20)/4 x 20 = 200 psf;
     // the walk's stress is also 200. Ls = DGH 22, r = 7.333333.
     // R = 0.2 x 5 x 2115.7 / 200 = 10.5785, qb = 2.1459 x 200 x 10.5785^0.8 = 2832.56 psf.
-    // QSL 5000 tons: Qs = 10000000 lb, Qult = 3.1416 x 9 x 2832.56 / 4 + 1e7 = 10020023 lb.
+    // QSTIP 5000 tons: Qs = 10000000 lb, Qult = 3.1416 x 9 x 2832.56 / 4 + 1e7 = 10020023 lb.
     // E = 46545.4 x 5^0.82 = 174194 psf, rho = 1, lambda = 7737.6, zeta = ln 49.5 = 3.901973,
     // muL = 0.119372, K = 0.111794, Pt = 1e7 / 0.947142 = 10558080 lb > Qult: Pt = Qult.
     // wt = 0.111794 x 10020023 / (174194 x 3) = 2.14355 ft; dw = 0.
@@ -272,7 +274,7 @@ TEST_F(DecomposedTip, ClssetLoadNeverPassesTheTotalCapacity) {
     pair(e.lay.GAMMA, 2, 20, 20);
     pair(e.lay.BLOWS, 2, 5, 5);
     e.ho.ITIP = 2;
-    e.w.QSL[2] = 5000;
+    e.ho.QSTIP = 5000;
     e.w.DZL = 20;
     e.w.Z = 20;
     e.w.SIGV = 200;

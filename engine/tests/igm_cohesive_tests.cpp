@@ -129,7 +129,7 @@ protected:
     void SetUp() override {
         EngineWithFiles::SetUp();
         e.h.Ec = 200000;  // tsf
-        e.h.DGH = 25;
+        e.run.DGH = 25;
         e.h.DSTART = 3;
         e.g.DIAM = 3;
         e.g.DRATIO = 1;
@@ -543,7 +543,7 @@ TEST_F(WeakRockTip, IgmsetReadsValuesWithinTheTipLayer) {
     // DGH 35 ft lies below the tip layer's bottom (30 ft): its values are read at
     // 30 ft, so a different top value changes nothing; extrapolating to 35 ft
     // would read EL 500 + 1500 x 25/20 = 2375 instead of 2000.
-    e.h.DGH = 35;
+    e.run.DGH = 35;
     IGMSET(e);
     const LsStore reference = e.ls;
     e.lay.EL.top[3] = 500;
@@ -557,7 +557,7 @@ TEST_F(WeakRockTip, IgmsetReadsValuesWithinTheTipLayer) {
 
 TEST_F(WeakRockTip, IgmsetWithoutSocketLengthGivesANoteAndNoCurve) {
     e.ls.PTOP[1][3] = 7;  // an earlier diameter's curve
-    e.h.DGH = 8;          // above the weak rock at 10 ft
+    e.run.DGH = 8;          // above the weak rock at 10 ft
     IGMSET(e);
     for (int k = 1; k <= kLsPoints; ++k) {
         EXPECT_EQ(e.ls.PTOP[1][k], 0.0f);
@@ -634,8 +634,20 @@ void expectAllFinite(const test::RunResult& r) {
     EXPECT_EQ(r.plot.find('*'), std::string::npos);
 }
 
-// Until the walk hands types 5 and 6 to their capacity routines it stops such
-// profiles with a run note; these runs are then not yet possible.
+// The first result row of the report whose length is L (the first diameter's):
+// L, volume, QS, QB, QU and three more values.
+std::vector<double> firstRowAt(const std::string& report, double L) {
+    for (const std::string& line : test::lines(report)) {
+        std::istringstream s(line);
+        std::vector<double> v;
+        for (double x; s >> x;) v.push_back(x);
+        if (v.size() == 8 && s.eof() && v[0] == L) return v;
+    }
+    return {};
+}
+
+// The walk once stopped profiles of types 5 and 6 with this run note; should it
+// ever come back, these runs fail rather than pass unseen.
 bool walkRefusesTypes5And6(const test::RunResult& r) {
     return r.notes.find("CANNOT YET ANALYSE TYPES 5 AND 6") != std::string::npos;
 }
@@ -644,14 +656,29 @@ TEST(IgmRun, TipInWeakRockEnglishAndSI) {
     for (const char* name : {"igm_weakrock_english.axd", "igm_weakrock_si.axd"}) {
         SCOPED_TRACE(name);
         const test::RunResult r = test::runProject(test::fixture(name));
-        if (walkRefusesTypes5And6(r)) {
-            GTEST_SKIP() << "the walk does not yet call IGMCAP";
-        }
+        ASSERT_FALSE(walkRefusesTypes5And6(r)) << "the walk no longer calls IGMCAP:\n" << r.notes;
         EXPECT_EQ(r.flag, 0) << r.notes;
         expectAllFinite(r);
         // Clay 0-10 ft over weak rock, proposed depth 25 ft, diameters 3 and 3.5 ft:
         // each diameter ends with the single load-settlement curve of the weak rock.
         EXPECT_EQ(count(r.report, "       LOAD SETTLEMENT RELATIONSHIP      \n"), 2) << r.report;
+        if (std::string(name) == "igm_weakrock_english.axd") {
+            // The 15 ft row of the 3 ft shaft (worked in tools/handcalc/geomaterial_runs.py):
+            // clay 10 x 9.426 x 0.55 = 51.843 t; weak rock (rough, closed joints, RQD 100:
+            // faa = 0.5 qu = 10415 psf, Em = Ei = 2000.016 tsf), zc = (25 + 10)/2 = 17.5 ft,
+            // M = 0.75 + 8.75 x 0.21 / 13.13 = 0.889947, sn = 2336.11 psf, n = 0.112151;
+            // socket length max(z - 10, 3): for L = 3, Omega 0.7, Gamma 0.5,
+            // X = 2000 x 2000.016 x 0.7 / (3.1416 x 3 x 0.5 x 10415) x 0.15 = 8.55759,
+            // Kf = n + (X - n)(1 - n)/(X - 2n + 1) = 0.915541, fs = 9535.365 psf (z 11..13);
+            // L 4: fs 9450.395; L 5: fs 9370.304. QS = 51.843 + 9.426 (3 x 9535.365 +
+            // 9450.395 + 9370.304) / 2000 = 275.3655. Base rows 16..21 each reach
+            // 2.5 qu = 52075 psf: 9 x 52075 x 0.7854 / 2000 = 184.0487. QU = 459.4141.
+            const std::vector<double> row = firstRowAt(r.report, 15.0);
+            ASSERT_EQ(row.size(), 8u) << r.report;
+            EXPECT_NEAR(row[2], 275.37, 0.011);
+            EXPECT_NEAR(row[3], 184.05, 0.011);
+            EXPECT_NEAR(row[4], 459.41, 0.011);
+        }
         const auto blocks = plotBlocks(r.plot);
         ASSERT_EQ(blocks.size(), 2u);
         for (const PlotBlock& b : blocks) {
@@ -678,12 +705,28 @@ TEST(IgmRun, TipInDecomposedRockEnglishAndSI) {
     for (const char* name : {"igm_decomposed_english.axd", "igm_decomposed_si.axd"}) {
         SCOPED_TRACE(name);
         const test::RunResult r = test::runProject(test::fixture(name));
-        if (walkRefusesTypes5And6(r)) {
-            GTEST_SKIP() << "the walk does not yet call CLSCAP";
-        }
+        ASSERT_FALSE(walkRefusesTypes5And6(r)) << "the walk no longer calls CLSCAP:\n" << r.notes;
         EXPECT_EQ(r.flag, 0) << r.notes;
         expectAllFinite(r);
         EXPECT_EQ(count(r.report, "       LOAD SETTLEMENT RELATIONSHIP      \n"), 2) << r.report;
+        if (std::string(name) == "igm_decomposed_english.axd") {
+            // The 12 ft row of the 3 ft shaft (worked in tools/handcalc/geomaterial_runs.py):
+            // sand 0.25 x tan(32/57.29) x 120 z / 2000 over z = 1..10: 9.426 x 0.25 x
+            // 0.6249477 x 120 x 55 / 2000 = 4.8599 t. Decomposed rock at z = 11, 12: the walk's
+            // stress (2 x 3 + DGH 25 = 31 > z) SIGV = 1325, 1450 psf; N = 40.6667, 41.3333;
+            // R = 0.2 N pa / s = 12.986938, 12.061922; phi = atan((N / (12.2 + 20.3 s/pa))^0.34)
+            // = 0.868317, 0.863155; K0 = (1 - sin phi) R^sin phi = 1.675635, 1.592805;
+            // fs = tan(0.75 phi) K0 s = 1692.158, 1746.164 psf: QS = 4.8599 + 9.426 x 3438.322
+            // / 2000 = 21.0647. Base rows 13..18, 3.1416 x 9 x 2.1459 s R^0.8 / 8000:
+            // 83.0148, 85.3613, 87.6618, 89.9227, 92.1490, 94.3450; weighted 90.5747.
+            // QU = 111.6394; QDN = 21.0647/2.5 + 90.5747/3 = 38.6174.
+            const std::vector<double> row = firstRowAt(r.report, 12.0);
+            ASSERT_EQ(row.size(), 8u) << r.report;
+            EXPECT_NEAR(row[2], 21.06, 0.011);
+            EXPECT_NEAR(row[3], 90.57, 0.011);
+            EXPECT_NEAR(row[4], 111.64, 0.011);
+            EXPECT_NEAR(row[6], 38.62, 0.011);
+        }
         const auto blocks = plotBlocks(r.plot);
         ASSERT_EQ(blocks.size(), 2u);
         for (const PlotBlock& b : blocks) {
@@ -714,9 +757,7 @@ TEST(IgmRun, GuardedInputsGiveNotesAndFiniteResults) {
     // with FRINT 0, and the tip in decomposed rock whose blow count is 0 at the
     // top and 30 at the bottom (no logarithm of the ratio).
     const test::RunResult r = test::runProject(test::fixture("igm_guarded.axd"));
-    if (walkRefusesTypes5And6(r)) {
-        GTEST_SKIP() << "the walk does not yet call IGMCAP and CLSCAP";
-    }
+    ASSERT_FALSE(walkRefusesTypes5And6(r)) << "the walk no longer calls IGMCAP and CLSCAP:\n" << r.notes;
     EXPECT_EQ(r.flag, 0) << r.notes;
     expectAllFinite(r);
     const char* const expected[] = {

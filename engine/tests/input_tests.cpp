@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "input.h"
+#include "run_control.h"
 #include "state.h"
 #include "support.h"
 
@@ -186,6 +187,11 @@ TEST(Input, BadInputStopsWithARunNote) {
         {"loading type 3", [](Project& p) { p.rec3 = "1 3 0.7 1 1 2"; }, "LOADING TYPE"},
         {"loading type 0", [](Project& p) { p.rec3 = "1 0 0.7 1 1 2"; }, "LOADING TYPE"},
         {"concrete modulus 0", [](Project& p) { p.rec4 = "3 5 0 0 5 0 0"; }, "SHAFT MODULUS"},
+        {"maximum diameter 51E10 ft", [](Project& p) { p.rec4 = "3 51E10 0 0 5 0 3000000"; },
+         "RECORD 4, ITEM 2 (MAXIMUM DIAMETER) MUST NOT EXCEED 100 FT (30.48 M)"},
+        {"maximum diameter 100.5 ft", [](Project& p) { p.rec4 = "3 100.5 0 0 5 0 3000000"; }, "MAXIMUM DIAMETER"},
+        {"maximum diameter 30.5 m", [](Project& p) { p.unit = "2"; p.rec4 = "1 30.5 0 0 1 0 20000000"; },
+         "MAXIMUM DIAMETER"},
         {"tip resistance factor 3E38",
          [](Project& p) { p.layers = "2 30\n0.0 120 0.0 1000 0 0 0 1 1\n0.0 120 0.0 1500 0 50 0 1 3E38\n0 0\n"; },
          "RECORD B OF LAYER 1 (RFTIP): THE LRFD RESISTANCE FACTOR MUST LIE BETWEEN 0 AND 1"},
@@ -208,6 +214,34 @@ TEST(Input, BadInputStopsWithARunNote) {
         EXPECT_NE(r.notes.find(c.note), std::string::npos) << r.notes;
         EXPECT_EQ(test::lines(r.notes).size(), 1u) << r.notes;
         EXPECT_EQ(r.notes.find("nan"), std::string::npos);
+    }
+}
+
+// The maximum diameter is refused above 100 ft (30.48 m) with flag 5, and taken
+// up to it; 100 ft in SI is 100 / 3.2808 = 30.4804 m.
+TEST(Input, MaximumDiameterIsBoundedOnBothSides) {
+    struct Case {
+        const char* what;
+        const char* unit;
+        const char* rec4;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"100 ft", "1", "3 100 0 0 5 0 3000000", true},
+        {"100.01 ft", "1", "3 100.01 0 0 5 0 3000000", false},
+        {"30.48 m", "2", "1 30.48 0 0 1 0 20000000", true},
+        {"30.49 m", "2", "1 30.49 0 0 1 0 20000000", false},
+        {"below the minimum: one diameter", "1", "3 0 0 0 5 0 3000000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        p.unit = c.unit;
+        p.rec4 = c.rec4;
+        bool ok = false;
+        auto e = readText(p.text(), ok);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(e->IERR, c.ok ? 0 : kInputError);
     }
 }
 

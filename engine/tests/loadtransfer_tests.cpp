@@ -47,7 +47,7 @@ void rows(Engine& e, int first, int last, float fpsi) {
 void handShaft(Engine& e) {
     e.h.unitCode = "EN";
     e.h.EcRead = 3.0e6f;
-    e.h.BS = 0;
+    e.g.BS = 0;
     e.g.DIAM = 3;
     e.g.DBASE = 3;
     e.g.HBELL = 0;
@@ -315,7 +315,7 @@ TEST_F(TzRun, HandWorkedClayShaft) {
         SCOPED_TRACE(testing::Message() << "BS " << c.BS << " wt " << c.wt);
         e.IERR = 0;
         handShaft(e);
-        e.h.BS = c.BS;
+        e.g.BS = c.BS;
         if (c.BS > 0) {
             // The tabulation starts below BS, at row 6; row depths 12 .. 180 in.
             e.ho = Handover{};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,8 @@ struct Lay {
 };
 
 struct Shaft {
-    std::vector<Lay> layers;  // entries 2, 3, ...
-    float L = 0;              // ZLAY of the tip layer, ft
+    std::vector<Lay> layers;  // entries 2, 3, ...; the last is the tip layer
+    float L = 0;              // shaft length, ft
     float QBTIP = 0;          // tons
     float D = 4, DRATIO = 1;  // ft
     float Ec = 216000;        // tsf (3,000,000 lb/sq in x 144 / 2000)
@@ -64,7 +66,8 @@ std::unique_ptr<Engine> engineFor(const Shaft& s) {
         e->lay.BDS.top[i] = l.bds;
     }
     e->ho.ITIP = e->h.NLAYER;
-    e->w.ZLAY[e->ho.ITIP] = s.L;
+    e->ho.LTIP = s.L;
+    e->ho.QSTIP = s.layers.back().qsl;
     e->ho.QBTIP = s.QBTIP;
     return e;
 }
@@ -217,6 +220,8 @@ TEST(RockSocketPreparation, TwoRockLayersAreAveragedOverTheSocketLength) {
 }
 
 // ---------------------------------------------------------------- curves
+//
+// The hand working of these shafts is run again by tools/handcalc/rock_socket.py.
 
 // Rock (type 7) from the ground to 40 ft, tip at 20 ft, D = Bs = 4 ft, RQD 100,
 // Ei = 4320 tsf, Ec = 216000 tsf, QSL = 300 tons, QBTIP = 500 tons.
@@ -393,8 +398,8 @@ TEST(RockSocketFaults, AnUncomputableSocketGivesANoteAndAZeroCurve) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"tip at the socket top", [](Engine& e) { e.w.ZLAY[3] = 20; }, "THE ROCK SOCKET LENGTH IS NOT POSITIVE."},
-        {"tip above the socket top", [](Engine& e) { e.w.ZLAY[3] = 15; }, "THE ROCK SOCKET LENGTH IS NOT POSITIVE."},
+        {"tip at the socket top", [](Engine& e) { e.ho.LTIP = 20; }, "THE ROCK SOCKET LENGTH IS NOT POSITIVE."},
+        {"tip above the socket top", [](Engine& e) { e.ho.LTIP = 15; }, "THE ROCK SOCKET LENGTH IS NOT POSITIVE."},
         {"no intact modulus",
          [](Engine& e) { e.lay.EL.top[3] = e.lay.EL.bot[3] = 0; },
          "THE AVERAGE INTACT ROCK MODULUS IS NOT POSITIVE."},
@@ -559,6 +564,134 @@ TEST(RockSocketRun, SiStrongRockTipHasNoHeadingAndMetricPoints) {
     EXPECT_EQ(plot[0], "     1    22     0");
     EXPECT_EQ(plot[43], plotPoint("0.281E+04", "0.141E-02"));
     EXPECT_EQ(plot[57], plotPoint("0.813E+04", "0.407E-02"));
+}
+
+
+// ---------------------------------------------------------------- what the tables hand over
+//
+// The expected values below are worked in tools/handcalc/rock_socket.py (run it
+// to see every step); the main lines are repeated here.
+
+// Numbers of the 15 rows of a single curve, top load and top movement.
+std::vector<std::pair<double, double>> tableNumbers(const std::string& report) {
+    std::vector<std::pair<double, double>> out;
+    for (const std::string& l : settlementRows(report, std::string(22, ' ') + "TOP  LOAD     TOP MOVEMENT     "))
+        out.emplace_back(std::stod(l.substr(13, 17)), std::stod(l.substr(30, 17)));
+    return out;
+}
+
+// The four values of load-settlement point k of a one-diameter plot file.
+std::vector<double> plotPointNumbers(const std::string& plot, int k) {
+    const std::vector<std::string> all = lines(plot);
+    std::istringstream s(all.at(all.size() - 15 + (k - 1)));
+    std::vector<double> v(4);
+    s >> v[0] >> v[1] >> v[2] >> v[3];
+    return v;
+}
+
+// Printed with four digits (E17.4) or three (E10.3): within rounding of the hand value.
+void expectPrinted(double printed, double hand, double rel, const char* what, int k) {
+    EXPECT_NEAR(printed, hand, rel * std::fabs(hand)) << what << ", point " << k;
+}
+
+// Strong rock (type 7) from the ground to 50 ft: qu 800 lb/sq in (115200 psf),
+// concrete 4000 lb/sq in, spacing 2 ft, joints 0.01 ft, socket 3 ft, EL 1e6 lb/sq in,
+// RQD 80; straight 3 ft stem, TOPLEN 0, BS 2 ft, Ec 4e6 lb/sq in; FST 2, FSB 3.
+std::string rockProject(const std::string& rec3, const std::string& rec5) {
+    return "Rock socket length\n1\n" + rec3 + "\n3 3 0 0 0 2 4000000\n" + rec5 +
+           "\n7 50\n115200 576000 2 0.01 3 0 1000000 80 0 1 1\n"
+           "115200 576000 2 0.01 3 0 1000000 80 0 1 1\n";
+}
+
+// Side: cu = 144 sqrt(800) = 4072.935 psf, f = 2.5 cu / 2000 = 5.091169 tsf, 3.142 x 3 x f
+// = 47.9894 t a step; rows are z + 2, so QS(16) = 14 x 47.9894 = 671.851.
+// Base: Ksp = (3 + 2/3) / (10 sqrt(1 + 300 x 0.01 / 2)) = 0.2319004;
+// QB = 3 x 57.6 x Ksp x 9 x 0.7854 = 283.2556.
+// Design load 418 t: QDN(15) = 623.862/2 + 283.2556/3 = 406.35, QDN(16) = 430.34, so the
+// table ends at 16 ft; a proposed depth of 15.6 ft ends it at the same row.
+// Socket over the whole length L = 16: Ei = 72000 tsf, Em = 0.47 Ei = 33840, Ec = 288000,
+// R = 8.51 (< 10: curve 10), x = 16/3, I = 0.385 - 0.01/3 = 0.3816667; QBt = 955.1066;
+// Bs^2 Em = 304560; Ec As = 288000 x 7.0686 = 2035757
+//   point 1: P = 0.00018 x 304560 / I = 143.6353 t;
+//            w = 3 x 0.00018 + 143.6353 x 16 / 2035757 = 0.00166890 ft = 0.0200268 in
+//   cap = I x 955.1066 / 304560 = 1.196915e-3, so points 6 to 15 carry QBt:
+//            w = 3 cap + 955.1066 x 16 / 2035757 = 0.01109739 ft = 0.1331687 in
+// (The length less BS, 14 ft, gave 0.1226614 in on the plateau: the fault this pins.)
+TEST(RockSocketRun, SocketLengthIsTheWholeShaftWhicheverTestEndsTheTable) {
+    const test::RunResult byLoad = runProject(rockProject("1 1 0.7 1 1 2", "1 100 418 2 3"));
+    const test::RunResult byDepth = runProject(rockProject("2 1 0.7 1 1 2", "1 100 15.6 2 3"));
+    for (const test::RunResult* r : {&byLoad, &byDepth}) {
+        EXPECT_EQ(r->flag, 0) << r->notes;
+        const auto rows = tableNumbers(r->report);
+        ASSERT_EQ(rows.size(), 15u) << r->report;
+        expectPrinted(rows[0].first, 143.6353, 1e-3, "load", 1);
+        expectPrinted(rows[0].second, 0.0200268, 1e-3, "movement", 1);
+        for (int k = 6; k <= 15; ++k) {
+            expectPrinted(rows[k - 1].first, 955.1066, 1e-3, "load", k);
+            expectPrinted(rows[k - 1].second, 0.1331687, 1e-3, "movement", k);
+        }
+        EXPECT_EQ(lines(r->plot).at(0), "     1    16     0");  // 14 rows, 3 .. 16 ft
+    }
+    EXPECT_EQ(settlementRows(byLoad.report, std::string(22, ' ') + "TOP  LOAD     TOP MOVEMENT     "),
+              settlementRows(byDepth.report, std::string(22, ' ') + "TOP  LOAD     TOP MOVEMENT     "));
+}
+
+// Clay 0-17 ft (cu 2000 -> 3000 psf, alpha 0.5, Nc 9) over the rock above, 17-50 ft.
+std::string clayOverRockProject(const std::string& rec3, const std::string& rec5) {
+    return "Clay over rock\n1\n" + rec3 + "\n3 3 0 0 0 2 4000000\n" + rec5 +
+           "\n2 17\n9 120 0.0 2000 0 0 0 1 1\n9 120 0.0 3000 0 0 0 1 1\n0.5 0.5\n"
+           "7 50\n115200 576000 2 0.01 3 0 1000000 80 0 1 1\n"
+           "115200 576000 2 0.01 3 0 1000000 80 0 1 1\n";
+}
+
+// Clay side: 3.142 x 3 x 0.5 x (2000 + 1000 z/17) / 2000 t at step z; the clay's last step
+// z = 17 leaves sum(z = 1..17) = 101.3295 t (the rows of the clay tip end at z = 14,
+// 80.5369 t: the value the layer wrongly handed over before).
+// Proposed depth 23.6 ft: last row L = 24 (z = 22); QS(24) = 101.3295 + 5 x 47.9894 =
+// 341.2763; QB = 283.2556 (rock below). Socket: D0 = 17, LR = 7, x = 7/3,
+// I = 0.44 - (1/6)(0.045) = 0.4325; QBt = 283.2556 + 341.2763 - 101.3295 = 523.2024,
+// QSab = 101.3295; cap = I x QBt / 304560 = 7.42990e-4: points 5 to 15 on the plateau.
+//   point 1, socket: P = 0.00018 x 304560 / 0.4325 = 126.7533 t
+//   pass 2, top: P + QSab x m / 0.017 = 139.6323 t at 0.0130007 in
+//   pass 2, tip (clay traced on curve B, 17 ft shortening): 171.5618 t at 0.0300248 in
+//   plateau: top 575.9053 t at 0.0536175 in; tip 614.5746 t at 0.1144552 in
+// Design load 140 t: QDN(17) = 87.3291/2 + 94.4185 = 138.08, QDN(18) = 94.2600/2 + 94.4185
+// = 141.55: the table ends at L = 18 ft, one foot into the rock (less than BS): LR = 1,
+// x = 1/3, I = 1.1 - 0.6/3 = 0.9; QBt = 283.2556 + 94.2600 - 101.3295 = 276.1861
+//   point 1: top 67.7542 t at 0.0075247 in; tip 85.4117 t at 0.0160001 in
+//   plateau: top 307.1038 t at 0.0341077 in; tip 357.7960 t at 0.0699357 in
+TEST(RockSocketRun, LayersAboveTheSocketHandOverTheirWholeSideResistance) {
+    struct Case {
+        const char* what;
+        std::string rec3, rec5;
+        int plateauFrom;
+        double top1P, top1W, tip1P, tip1W, topP, topW, tipP, tipW;
+    };
+    const std::vector<Case> cases = {
+        {"proposed depth 23.6 ft", "2 1 0.7 1 1 2", "2 100 23.6 2 3", 5,
+         139.6323, 0.0130007, 171.5618, 0.0300248, 575.9053, 0.0536175, 614.5746, 0.1144552},
+        {"design load 140 t, tip 1 ft into the rock", "1 1 0.7 1 1 2", "2 100 140 2 3", 5,
+         67.7542, 0.0075247, 85.4117, 0.0160001, 307.1038, 0.0341077, 357.7960, 0.0699357},
+    };
+    for (const Case& c : cases) {
+        const test::RunResult r = runProject(clayOverRockProject(c.rec3, c.rec5));
+        EXPECT_EQ(r.flag, 0) << c.what << "\n" << r.notes;
+        EXPECT_EQ(r.notes.find("CANNOT BE COMPUTED"), std::string::npos) << c.what << "\n" << r.notes;
+        const auto rows = tableNumbers(r.report);
+        ASSERT_EQ(rows.size(), 15u) << c.what;
+        expectPrinted(rows[0].first, c.top1P, 1e-3, c.what, 1);
+        expectPrinted(rows[0].second, c.top1W, 1e-3, c.what, 1);
+        const std::vector<double> first = plotPointNumbers(r.plot, 1);
+        expectPrinted(first[2], c.tip1P, 5e-3, c.what, 1);
+        expectPrinted(first[3], c.tip1W, 5e-3, c.what, 1);
+        for (int k = c.plateauFrom; k <= 15; ++k) {
+            expectPrinted(rows[k - 1].first, c.topP, 1e-3, c.what, k);
+            expectPrinted(rows[k - 1].second, c.topW, 1e-3, c.what, k);
+            const std::vector<double> p = plotPointNumbers(r.plot, k);
+            expectPrinted(p[2], c.tipP, 5e-3, c.what, k);
+            expectPrinted(p[3], c.tipW, 5e-3, c.what, k);
+        }
+    }
 }
 
 }  // namespace

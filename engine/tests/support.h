@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "run_control.h"
@@ -74,6 +75,26 @@ struct RunResult {
     int flag = 0;
     std::string report, plot, notes, tzdata;
 };
+
+// The lines of `text` that hold exactly `count` blank-separated numbers (the
+// result rows of a report, the rows of a load-settlement table), as numbers.
+inline std::vector<std::vector<double>> numberRows(const std::string& text, std::size_t count) {
+    std::vector<std::vector<double>> rows;
+    for (const auto& l : lines(text)) {
+        std::istringstream s(l);
+        std::vector<double> v;
+        std::string w;
+        bool ok = true;
+        while (ok && s >> w) {
+            double d = 0;
+            const auto r = std::from_chars(w.data(), w.data() + w.size(), d);
+            ok = r.ec == std::errc() && r.ptr == w.data() + w.size();
+            v.push_back(d);
+        }
+        if (ok && v.size() == count) rows.push_back(v);
+    }
+    return rows;
+}
 
 // One whole engine call on the given input data file text.
 inline RunResult runProject(const std::string& input) {

@@ -48,27 +48,8 @@ TEST(Sweep, ResultRowLayouts) {
               "      9.1      6.0   1067.6    800.7   1868.3   1334.5    694.0    311.06\n");
 }
 
-// Numbers of the result rows that follow a heading line holding `names`.
-std::vector<std::vector<double>> numericRows(const std::string& text) {
-    std::vector<std::vector<double>> rows;
-    for (const auto& l : lines(text)) {
-        std::istringstream s(l);
-        std::vector<double> v;
-        std::string w;
-        bool ok = true;
-        while (s >> w) {
-            double d = 0;
-            auto r = std::from_chars(w.data(), w.data() + w.size(), d);
-            if (r.ec != std::errc() || r.ptr != w.data() + w.size()) {
-                ok = false;
-                break;
-            }
-            v.push_back(d);
-        }
-        if (ok && v.size() == 8) rows.push_back(v);
-    }
-    return rows;
-}
+// The result rows of a report: eight numbers each.
+std::vector<std::vector<double>> numericRows(const std::string& text) { return test::numberRows(text, 8); }
 
 // One clay layer, everything given so that the numbers can be worked by hand:
 // cu 2000 psf, alpha 0.5, Nc 9, TOPLEN 5, BS 0, straight shaft.
@@ -305,6 +286,37 @@ TEST(Sweep, ADiameterWithoutRowsReportsNoResults) {
     EXPECT_EQ(blocks[0].npts, 2);
 }
 
+// A run with a diameter that gets no row at all is no complete run: flag 6 and a
+// run note, whether the only diameter or one of several is short of soil.
+// TOPLEN 5, so J0 = 6 and JE = (bottom of the clay) - NBZONE - 1:
+//   clay 0-10 ft, 3 ft stem: JE = 10 - 6 - 1 = 3 < 6, no row;
+//   clay 0-20 ft: 6.5 ft stem (NBZONE 13) JE = 6, one row; 7 ft (NBZONE 14) JE = 5, none.
+//   3 to 7 ft are 9 diameters.
+TEST(Sweep, DiametersWithoutRowsMakeTheRunFlagged) {
+    struct Case {
+        const char* what;
+        const char* maxDiameter;
+        const char* bottom;
+        const char* note;
+    };
+    const std::vector<Case> cases = {
+        {"the only diameter", "3", "10", "FOR 1 OF THE 1 DIAMETERS: THE RUN IS INCOMPLETE"},
+        {"the last of nine", "7", "20", "FOR 1 OF THE 9 DIAMETERS: THE RUN IS INCOMPLETE"},
+    };
+    for (const Case& c : cases) {
+        const std::string in = std::string("Short of soil\n1\n2 1 0.7 1 1 2\n3 ") + c.maxDiameter +
+                               " 0 0 5 0 3000000\n1 100 8 2.5 3\n2 " + c.bottom +
+                               "\n9 120 0.0 2000 0 0 0 1 1\n9 120 0.0 2000 0 0 0 1 1\n0.5 0.5\n";
+        const auto r = runProject(in);
+        EXPECT_EQ(r.flag, 6) << c.what << "\n" << r.notes;
+        EXPECT_NE(r.notes.find(c.note), std::string::npos) << c.what << "\n" << r.notes;
+    }
+    // A complete run keeps flag 0 and writes no such note.
+    const auto whole = runProject(clayProject("2 1 0.7 5 1 2", "3 4 0 0 5 0 3000000", "1 100 30.5 2.5 3"));
+    EXPECT_EQ(whole.flag, 0);
+    EXPECT_EQ(whole.notes.find("NO SHAFT LENGTH"), std::string::npos);
+}
+
 // An output increment far below the row spacing is not refused, but its table
 // stops at 100000 rows with a note instead of flooding the report (or
 // overflowing the row count).
@@ -314,6 +326,70 @@ TEST(Sweep, TinyOutputIncrementIsBounded) {
               std::string::npos)
         << r.notes;
     EXPECT_LT(lines(r.report).size(), 100000u + 1000u);
+}
+
+// The cap on interpolated rows holds for the run, not for each diameter. It
+// counts the rows the table steps through, printed or not: with TOPLEN 49 ft and a
+// proposed depth of 50 ft each of the three diameters (3, 3.5, 4 ft) has the one
+// row of 50 ft, and an output increment of 0.001 ft steps through 50 / 0.001 + 1 =
+// 50001 rows, of which those above 49 ft, about 1000, are printed. 3 x 50001 passes
+// the cap of 100000: the first diameter prints its 1000 rows, the second those of
+// its remaining 49999 (z up to 49.999 ft, 999 rows), the third none; one note.
+TEST(Sweep, InterpolatedRowsAreCappedForTheWholeRun) {
+    const auto r = runProject(clayProject("2 1 0.7 0.001 1 2", "3 4 0 0 49 0 3000000", "1 100 50 2.5 3"));
+    EXPECT_EQ(r.flag, 0) << r.notes;
+    const std::string note = "THE OUTPUT INCREMENT IS TOO SMALL: THE INTERPOLATED TABLE STOPS AFTER 100000 ROWS";
+    const auto first = r.notes.find(note);
+    EXPECT_NE(first, std::string::npos) << r.notes;
+    EXPECT_EQ(r.notes.find(note, first + 1), std::string::npos) << "noted once";
+    // Rows per diameter: split the report at each diameter's shaft information.
+    std::vector<std::size_t> perDiameter;
+    for (const auto& l : lines(r.report)) {
+        if (l.find("DRILLED SHAFT INFORMATION") != std::string::npos) perDiameter.push_back(0);
+        if (!perDiameter.empty() && !numericRows(l).empty()) ++perDiameter.back();
+    }
+    ASSERT_EQ(perDiameter.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(perDiameter[0]), 1000, 2);
+    EXPECT_NEAR(static_cast<double>(perDiameter[1]), 999, 2);
+    EXPECT_EQ(perDiameter[2], 0u);
+    EXPECT_EQ(plotBlocks(r.plot).size(), 3u);  // every diameter still gets its plot block
+}
+
+// A clay layer of 0.3 ft rounds to no step. The load-transfer analysis leaves it
+// out as the walk does, so the run completes with exactly the results of the
+// profile without it; only the note on the thin layer tells them apart. At the
+// bottom (60 to 60.3 ft) it used to end the run with flag 2; in the middle (30 to
+// 30.3 ft) it put unset depths into the side profile.
+TEST(Sweep, AThinLayerWithoutStepsIsLeftOutOfTheLoadTransfer) {
+    const std::string head = "Thin layer\n1\n2 1 0.7 5 1 2\n3 3 0 0 5 0 3000000\n";
+    const std::string clay = "9 120 0.0 2000 0 0 0 1 1\n9 120 0.0 2000 0 0 0 1 1\n0.5 0.5\n";
+    struct Case {
+        const char* what;
+        std::string withThin, without;
+    };
+    const std::vector<Case> cases = {
+        {"at the bottom", "2 100 30 2.5 3\n2 60\n" + clay + "2 60.3\n" + clay, "1 100 30 2.5 3\n2 60\n" + clay},
+        {"in the middle", "3 100 30 2.5 3\n2 30\n" + clay + "2 30.3\n" + clay + "2 60\n" + clay,
+         "2 100 30 2.5 3\n2 30\n" + clay + "2 60\n" + clay},
+    };
+    const auto tail = [](const std::string& report) {
+        const auto at = report.find("RESULT FROM TREND (AVERAGED) LINE");
+        return at == std::string::npos ? std::string() : report.substr(at);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto thin = runProject(head + c.withThin);
+        const auto without = runProject(head + c.without);
+        EXPECT_EQ(thin.flag, 0) << thin.notes;
+        EXPECT_EQ(without.flag, 0) << without.notes;
+        EXPECT_NE(thin.notes.find("LAYER NO 2 TAKES NO STEPS"), std::string::npos) << thin.notes;
+        EXPECT_EQ(thin.report.find("BEYOND THE EXTENT"), std::string::npos);
+        EXPECT_FALSE(thin.plot.empty());
+        EXPECT_EQ(thin.plot, without.plot);
+        EXPECT_EQ(thin.tzdata, without.tzdata);
+        EXPECT_FALSE(tail(thin.report).empty());
+        EXPECT_EQ(tail(thin.report), tail(without.report));
+    }
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(TzCurves, RowProfileInterpolation) {
             e.ho.FSPSI[j] = 3.0f * (j - 3);
         }
         e.ho.JLAST = c.JLAST;
-        e.h.BS = c.BS;
+        e.g.BS = c.BS;
         e.g.HBELL = c.HBELL;
         EXPECT_NEAR(PRFIN2(e, c.at), c.expect, 1e-5);
     }
@@ -261,7 +261,7 @@ TEST_F(TzCurves, RowProfileReadsEachRowAtItsStepDepth) {
         e.w.ZROW[j] = static_cast<float>(j - 2);
     }
     e.ho.JLAST = 6;
-    e.h.BS = 0;
+    e.g.BS = 0;
     e.g.HBELL = 2.3f;
     EXPECT_NEAR(PRFIN2(e, 24.0f), 3.0f, 1e-4);
     EXPECT_NEAR(PRFIN2(e, 36.0f), 6.0f, 1e-4);

@@ -62,19 +62,19 @@ struct Profile {
     // Clay with a given alpha and strength.
     int clay(float bottom, float cuTop, float cuBot, float alpha = 0.5f) {
         const int i = layer(2, bottom);
-        pair(e.lay.COEF, i, alpha, alpha);
+        pair(e.co.COEF, i, alpha, alpha);
         pair(e.lay.CU, i, cuTop, cuBot);
         pair(e.lay.GAMMA, i, 110.0f, 110.0f);
-        pair(e.lay.NC, i, 9.0f, 9.0f);
+        pair(e.co.NC, i, 9.0f, 9.0f);
         return i;
     }
     // Sand in beta mode with a given coefficient (1 by default).
     int betaSand(float bottom, float gamTop, float gamBot, float beta = 1.0f) {
         const int i = layer(1, bottom);
-        e.lay.KBSEL[i] = 2.0f;
-        pair(e.lay.COEF, i, beta, beta);
+        e.co.KBSEL[i] = 2.0f;
+        pair(e.co.COEF, i, beta, beta);
         pair(e.lay.GAMMA, i, gamTop, gamBot);
-        pair(e.lay.PHI, i, 35.0f, 35.0f);
+        pair(e.co.PHI, i, 35.0f, 35.0f);
         pair(e.lay.BLOWS, i, 20.0f, 20.0f);
         return i;
     }
@@ -250,8 +250,8 @@ TEST(Walk, SandInBetaModeWithAWaterTable) {
     Profile p;
     p.e.h.WTD = 5.0f;
     const int i = p.layer(1, 20.0f);
-    p.e.lay.KBSEL[i] = 2.0f;
-    p.e.ICOMP[i] = 1;
+    p.e.co.KBSEL[i] = 2.0f;
+    p.e.co.ICOMP[i] = 1;
     pair(p.e.lay.GAMMA, i, 120.0f, 120.0f);
     pair(p.e.lay.BLOWS, i, 20.0f, 20.0f);
     ASSERT_TRUE(walkProfile(p.e));
@@ -285,6 +285,10 @@ TEST(Walk, SideFrictionCoefficientRules) {
         {"sand, beta computed at 16 ft", 1, 2, 20, 0, 0, 0, 1, 16, 0.744f},
         // N 10: 0.96 * 10/15 = 0.64; f = 0.64 * 1550 / 2000 = 0.496.
         {"sand, beta computed, N 10", 1, 2, 10, 0, 0, 0, 1, 16, 0.496f},
+        // N 14, just below the 15 of the reduction: 0.96 * 14/15 = 0.896; f = 0.6944.
+        {"sand, beta computed, N 14", 1, 2, 14, 0, 0, 0, 1, 16, 0.6944f},
+        // N 15 is not reduced: as N 20.
+        {"sand, beta computed, N 15", 1, 2, 15, 0, 0, 0, 1, 16, 0.744f},
         // z 1: 1.5 - 0.135 = 1.365, limited to 1.2; s = 50: f = 0.03.
         {"sand, beta computed, upper limit", 1, 2, 20, 0, 0, 0, 1, 1, 0.03f},
         // 3.4 exp(-0.085 * 3.048) = 3.4 * 0.771761 = 2.623988; s = 950: f = 1.246394.
@@ -306,12 +310,12 @@ TEST(Walk, SideFrictionCoefficientRules) {
         SCOPED_TRACE(c.what);
         Profile p;
         const int i = p.layer(c.type, 20.0f);
-        p.e.lay.KBSEL[i] = c.kbsel;
-        p.e.ICOMP[i] = c.icomp;
-        pair(p.e.lay.COEF, i, c.coefTop, c.coefBot);
+        p.e.co.KBSEL[i] = c.kbsel;
+        p.e.co.ICOMP[i] = c.icomp;
+        pair(p.e.co.COEF, i, c.coefTop, c.coefBot);
         pair(p.e.lay.GAMMA, i, 100.0f, 100.0f);
         pair(p.e.lay.BLOWS, i, c.blows, c.blows);
-        pair(p.e.lay.PHI, i, c.phi, c.phi);
+        pair(p.e.co.PHI, i, c.phi, c.phi);
         ASSERT_TRUE(walkProfile(p.e));
         expectClose(p.e.w.F[c.z], c.f);
     }
@@ -325,9 +329,9 @@ TEST(Walk, ClayAlphaIsInterpolatedBetweenTheLayerEnds) {
     // (Worked again from cu at 5 ft, r = 1.29 would give 0.55 and f = 0.75174.)
     Profile p;
     const int i = p.clay(10.0f, 1233.6f, 4233.6f);
-    pair(p.e.lay.COEF, i, 0.55f, 0.50f);
-    p.e.ICOMP[i] = 1;
-    pair(p.e.lay.NC, i, 6.0f, 9.0f);
+    pair(p.e.co.COEF, i, 0.55f, 0.50f);
+    p.e.co.ICOMP[i] = 1;
+    pair(p.e.co.NC, i, 6.0f, 9.0f);
     ASSERT_TRUE(walkProfile(p.e));
     const Walk& w = p.e.w;
     expectClose(w.F[5], 0.71757);
@@ -376,6 +380,16 @@ TEST(Walk, StrongRock) {
         {"type 4, 900 lb/sq in", 4, 900, 4000, 3, 3, 1, 5.4f, 254.502f, 0.0f},
         // f = 0.15 * 200 lb/sq in = 2.16 tsf; QS = 101.8008.
         {"type 4, 200 lb/sq in", 4, 200, 4000, 3, 3, 1, 2.16f, 101.8008f, 0.0f},
+        // Both sides of 280 lb/sq in (40320 psf): 0.15 x 280 x 144 / 2000 = 3.024 tsf,
+        // QS = 5 x 9.426 x 3.024 = 142.5211; at 281, 2.5 x 144 sqrt(281) / 2000 = 3.01735,
+        // QS = 142.2077 (the rule drops a little where it changes).
+        {"type 4, 280 lb/sq in", 4, 280, 4000, 3, 3, 1, 3.024f, 142.5211f, 0.0f},
+        {"type 4, 281 lb/sq in", 4, 281, 4000, 3, 3, 1, 3.01735f, 142.2077f, 0.0f},
+        // Both sides of 1000 lb/sq in (144000 psf) for type 4: at 1000 side only,
+        // 2.5 x 144 sqrt(1000) / 2000 = 5.6921 tsf, QS = 268.2687; at 1001 base only,
+        // 3 x 72.072 x 0.2319004 x 9 x 0.7854 = 354.4236.
+        {"type 4, 1000 lb/sq in", 4, 1000, 4000, 3, 3, 1, 5.6921f, 268.2687f, 0.0f},
+        {"type 4, 1001 lb/sq in", 4, 1001, 4000, 3, 3, 1, 0.0f, 0.0f, 354.4236f},
         {"type 7, 900 lb/sq in", 7, 900, 4000, 3, 3, 1, 5.4f, 254.502f, 318.6626f},
         // cu = 144 sqrt(1500) = 5577.096 psf, f = 6.97137; QS = 328.5607.
         {"type 7, 1500 lb/sq in", 7, 1500, 4000, 3, 3, 1, 6.97137f, 328.5607f, 531.1043f},
@@ -411,9 +425,9 @@ TEST(Walk, GravelProfile) {
     // QS(4) = 9.426 * 1.5 = 14.139; QS(5) = 9.426 * 2.3400651 = 22.05745.
     Profile p;
     const int i = p.layer(9, 10.0f);
-    p.e.lay.KBSEL[i] = 2.0f;
-    p.e.ICOMP[i] = 1;
-    pair(p.e.lay.COEF, i, 3.0f, 2.624f);
+    p.e.co.KBSEL[i] = 2.0f;
+    p.e.co.ICOMP[i] = 1;
+    pair(p.e.co.COEF, i, 3.0f, 2.624f);
     pair(p.e.lay.GAMMA, i, 125.0f, 125.0f);
     pair(p.e.lay.BLOWS, i, 30.0f, 30.0f);
     ASSERT_TRUE(walkProfile(p.e));
@@ -505,7 +519,7 @@ TEST(Walk, AStepWithoutCoefficientCarriesNothing) {
     Profile p;
     p.clay(5.0f, 2000.0f, 2000.0f);
     const int b = p.clay(10.0f, 2000.0f, 2000.0f);
-    pair(p.e.lay.COEF, b, 0.0f, 0.4f);
+    pair(p.e.co.COEF, b, 0.0f, 0.4f);
     ASSERT_TRUE(walkProfile(p.e));
     const Walk& w = p.e.w;
     for (int j = 6; j <= 10; ++j) {
@@ -539,12 +553,11 @@ TEST(Walk, RowIndexCountsBottomExclusionAndBell) {
         SCOPED_TRACE(c.what);
         Profile p;
         p.shaft(3.0f, c.ratio, 30.0f);
-        p.e.h.BS0 = c.bs0;
         p.e.h.BS = c.bs0;
         const int i = p.clay(10.0f, 2000.0f, 2000.0f);
         ASSERT_TRUE(walkProfile(p.e));
         const Walk& w = p.e.w;
-        EXPECT_EQ(p.e.h.BS, c.bs);
+        EXPECT_EQ(p.e.g.BS, c.bs);
         EXPECT_EQ(w.L[c.first - 1], 0.0f);
         EXPECT_EQ(w.L[c.first], static_cast<float>(c.first));
         EXPECT_EQ(w.JR, c.last);
@@ -618,7 +631,7 @@ TEST(Walk, ProfilesTheWalkRefuses) {
         // Last row: 499 + 2 = 501.
         {"rows past 500 with the bottom exclusion",
          [](Profile& p) {
-             p.e.h.BS0 = 2.0f;
+             p.e.h.BS = 2.0f;
              p.clay(499, 2000, 2000);
          },
          "WOULD PASS 500 FT"},
@@ -674,16 +687,16 @@ TEST(Walk, ExtremeLayerDataNeverGiveNonFiniteRows) {
         {"friction angle 90",
          [](Profile& p) {
              const int i = p.betaSand(20, 120, 120);
-             p.e.lay.KBSEL[i] = 1.0f;
-             pair(p.e.lay.PHI, i, 90, 90);
+             p.e.co.KBSEL[i] = 1.0f;
+             pair(p.e.co.PHI, i, 90, 90);
          },
          true},
         {"negative blow count, beta computed",
          [](Profile& p) {
              const int i = p.betaSand(20, 120, 120);
-             p.e.ICOMP[i] = 1;
+             p.e.co.ICOMP[i] = 1;
              pair(p.e.lay.BLOWS, i, -5, -5);
-             pair(p.e.lay.PHI, i, 0, 0);
+             pair(p.e.co.PHI, i, 0, 0);
          },
          true},
         {"negative strengths",
@@ -744,7 +757,7 @@ TEST(Walk, WarningsAndErrorsOfTheSteps) {
         {"sand without blow count or friction angle",
          [](Profile& p) {
              const int i = p.betaSand(3, 110, 110);
-             pair(p.e.lay.PHI, i, 0, 0);
+             pair(p.e.co.PHI, i, 0, 0);
              pair(p.e.lay.BLOWS, i, 0, 0);
          },
          "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS", 3, 0},
@@ -764,14 +777,14 @@ TEST(Walk, WarningsAndErrorsOfTheSteps) {
          [](Profile& p) {
              const int i = p.betaSand(3, 120, 120);
              p.e.lay.KSOIL[i] = 9;
-             p.e.ICOMP[i] = 1;
+             p.e.co.ICOMP[i] = 1;
          },
          "       Blow counts should be greater than 25 for this criterion.", 3, 3},
         {"gravel, computed beta, N 30",
          [](Profile& p) {
              const int i = p.betaSand(3, 120, 120);
              p.e.lay.KSOIL[i] = 9;
-             p.e.ICOMP[i] = 1;
+             p.e.co.ICOMP[i] = 1;
              pair(p.e.lay.BLOWS, i, 30, 30);
          },
          "Blow counts should be greater than 25", 0, 0},
@@ -799,7 +812,7 @@ TEST(Walk, MessageLayouts) {
     Profile p;
     const int i = p.betaSand(1, 120, 120);
     p.e.lay.KSOIL[i] = 9;
-    p.e.ICOMP[i] = 1;
+    p.e.co.ICOMP[i] = 1;
     const Written out = capture(p.e, [&] { walkProfile(p.e); });
     EXPECT_EQ(out.notes,
               "\n\n*****************WARNING*********************\n"

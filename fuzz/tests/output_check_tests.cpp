@@ -41,6 +41,11 @@ TEST(NonFiniteToken, FindsNumberTokensOnlyAndLetsEchoesThrough) {
         // in the output is still caught.
         {"TITLE: run inf\n  LOAD =   -inf\n", "run inf\n", "-inf"},
         {"\"nan\" is not a number\n  SIDE = NaN\n", "1 nan\n", "NaN"},
+        // An input word only excuses itself as a whole word: "information" in
+        // the title hides no "inf", nor "nano" a "nan".
+        {"   information\n  LOAD =   inf\n", "information\n", "inf"},
+        {"   nanosecond test\n  SIDE =  nan\n", "nanosecond test\n", "nan"},
+        {"   x_inf\n  LOAD = inf\n", "x_inf\n", "inf"},
     };
     for (const Case& c : cases) {
         const auto got = nonFiniteToken(c.output, {std::string_view(c.input)});

@@ -1,0 +1,136 @@
+// The rules of the data-entry windows, without any window: which numeric
+// fields each window holds (caption, unit category, upper limit, hint), the
+// project values they edit, and what storing a window does to the project.
+// The windows (app/ui) only show these rules.
+#pragma once
+
+#include "DataEdit.h"
+#include "ProgramData.h"
+
+#include <QString>
+
+#include <span>
+#include <string_view>
+
+namespace axilo {
+
+// The saved scalars of a project, as the windows read and store them. Two
+// snapshots that differ mean the project changed and must be saved.
+struct TProjectValues {
+    int Units = kEnglish;
+    QString Title;
+    long double OutputIncrement = 1.0L;
+    int DesignControl = ::axilo::DesignControl::ShaftLength;
+    int LoadingType = ::axilo::LoadingType::Compression;
+    long double UpliftReductionFactor = 1.0L;
+    long double MinDiameter = 0;
+    long double MaxDiameter = 0;
+    long double BellRatio = 0;
+    long double BellAngle = 0;
+    long double TopExclusion = 0;
+    long double BottomExclusion = 0;
+    long double ElasticModulus = 0;
+    long double WaterTableDepth = 0;
+    long double ShaftLength = 0;
+    long double FSSide = 2.5L;
+    long double FSBase = 3.0L;
+    long double DesignLoad = 0;
+    int SandTipOption = 1;
+    int DesignMethod = ::axilo::DesignMethod::ASD;
+
+    bool operator==(const TProjectValues&) const = default;
+};
+
+// The saved scalars of Project.
+TProjectValues ProjectValues(const TProgramData& Project);
+// Stores what the windows edit (every value but the unit system and the
+// design method) and marks the project modified.
+void StoreProjectValues(TProgramData& Project, const TProjectValues& Values);
+
+namespace DataEntry {
+
+// The project value behind a numeric field.
+enum class EField {
+    MinDiameter,
+    MaxDiameter,
+    BellRatio,
+    BellAngle,
+    TopExclusion,
+    BottomExclusion,
+    ElasticModulus,
+    WaterTableDepth,
+    ShaftLength,
+    DesignLoad,
+    UpliftReductionFactor,
+    FSSide,
+    FSBase,
+    OutputIncrement,
+};
+
+long double& Value(TProjectValues& Values, EField Field);
+long double Value(const TProjectValues& Values, EField Field);
+
+// "No upper limit" for a field: the numeric edit's own default.
+inline constexpr long double kNone = ::axilo::DataEdit::kNoLimit;
+
+// One numeric field of a window. MinVal is always "none".
+struct TFieldSpec {
+    EField Field;
+    std::string_view Caption;      // "&" marks the access key
+    std::string_view UnitsString;  // unit category (L2, F2, F/L², deg) or empty
+    long double MaxVal;
+    std::string_view Hint;  // shown when the mouse rests on the field, or empty
+    std::string_view Note;  // line under the label, or empty
+};
+
+enum class EWindow {
+    ShaftProperties,
+    WaterTable,
+    ShaftLength,
+    DesignLoad,
+    SafetyFactor,
+    ControlOptions,
+    Title,
+};
+
+std::string_view WindowCaption(EWindow Window);
+// The numeric fields of a window, top to bottom.
+std::span<const TFieldSpec> Fields(EWindow Window);
+// The windows that show values in the project's units show them again when
+// the unit system is switched; the options and title windows do not.
+bool RefreshesOnUnitSwitch(EWindow Window);
+
+// Loading type of the shaft-length and design-load windows.
+inline constexpr std::string_view kTypeOfLoading = "Type of Loading";
+inline constexpr std::string_view kCompression = "C&ompression";
+inline constexpr std::string_view kUplift = "&Uplift ";
+
+// The reduction factor applies to uplift only; the shaft-length window
+// disables it under compression, the design-load window never does.
+bool ReductionFactorEnabled(EWindow Window, bool Uplift);
+
+// The loading group of the shaft-length or design-load window is stored:
+// uplift keeps the factor shown, compression stores 1.0. A positive main
+// value (the length, or the load) zeroes the other of the two and selects
+// the design control that uses it; 0 leaves both as they were.
+void StoreLoading(TProjectValues& Values, EWindow Window, bool Uplift, long double ReductionFactor);
+
+// End bearing in sands: which of the two buttons shows an option (0 the
+// first, 1 the second, -1 neither for an unknown option), and the option a
+// selection stores.
+int SandTipButton(int SandTipOption);
+int SandTipOption(bool FirstButton);
+
+// The value a numeric field stores: the project's own when the text is
+// still the one shown at activation (so a value that its text does not hold
+// to the last bit is not changed by merely visiting the window), else the
+// value entered.
+long double StoredValue(const QString& ShownText, const QString& Text, long double ProjectValue,
+                        long double Entered);
+
+// The title window accepts one line of at most this many characters.
+inline constexpr int kTitleMaxLength = 80;
+
+}  // namespace DataEntry
+
+}  // namespace axilo

@@ -1,0 +1,266 @@
+#include "DataEntryForm.h"
+
+#include "DataEditWidget.h"
+#include "Exceptions.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+
+namespace axilo {
+
+namespace {
+
+// True while a window runs its deactivation step (with the refusal message
+// and the window brought back) and while a field checks its entry as the
+// focus leaves it: the activations these cause must neither reload a window
+// (which would wipe the entry just refused), nor store one (which would
+// take the limit a refused field now shows), nor deactivate another (whose
+// refusal would take the front back, and so on).
+bool g_busy = false;
+
+// Runs the activation steps of the data-entry windows of one document
+// area in order: the window left stores its values before the window
+// entered loads them. Activation and deactivation are switches between the
+// area's children; the whole program losing the activation (a message box,
+// another program) is neither.
+class TActivationWatch : public QObject {
+public:
+    static void Of(QMdiArea* Area)
+    {
+        if (!Area->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+            new TActivationWatch(Area);
+    }
+
+private:
+    static constexpr QLatin1StringView kName{"dataEntryActivationWatch"};
+
+    explicit TActivationWatch(QMdiArea* Area) : QObject(Area), area_(Area), current_(Area->activeSubWindow())
+    {
+        setObjectName(kName);
+        connect(Area, &QMdiArea::subWindowActivated, this, &TActivationWatch::Activated);
+    }
+
+    static TDataEntryForm* FormOf(QMdiSubWindow* Sub)
+    {
+        return Sub ? qobject_cast<TDataEntryForm*>(Sub->widget()) : nullptr;
+    }
+
+    void Activated(QMdiSubWindow* Now)
+    {
+        // A late report of a switch that another window has undone.
+        if (!Now || Now == current_ || Now != area_->activeSubWindow())
+            return;
+        const QPointer<QMdiSubWindow> left = current_;
+        current_ = Now;
+        if (g_busy)
+            return;
+        if (TDataEntryForm* form = FormOf(left); form && !form->FormDeactivate())
+            return;  // refused: the window left is back in front
+        if (TDataEntryForm* form = FormOf(Now))
+            form->FormActivate();
+    }
+
+    QMdiArea* area_;
+    QPointer<QMdiSubWindow> current_;
+};
+
+}  // namespace
+
+TDataEntryForm::TDataEntryForm(DataEntry::EWindow Kind, TDataEntryContext Context, QWidget* Parent)
+    : QWidget(Parent), kind_(Kind), context_(std::move(Context))
+{
+    setWindowTitle(DataEntryText(DataEntry::WindowCaption(Kind)));
+}
+
+int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Grid, int Row, int Column)
+{
+    auto* label = new QLabel(this);
+    auto* edit = new TDataEdit(this);
+    edit->SetCaption(DataEntryText(Spec.Caption));
+    edit->SetUnitsString(DataEntryText(Spec.UnitsString));
+    edit->SetMaxVal(Spec.MaxVal);
+    edit->SetEditLabel(label);
+    edit->installEventFilter(this);
+    if (!Spec.Hint.empty())
+        edit->setToolTip(DataEntryText(Spec.Hint));
+    Grid->addWidget(label, Row, Column);
+    Grid->addWidget(edit, Row, Column + 1);
+    ++Row;
+    if (!Spec.Note.empty()) {
+        auto* note = new QLabel(DataEntryText(Spec.Note), this);
+        note->setIndent(12);
+        Grid->addWidget(note, Row++, Column);
+    }
+    fields_.push_back({Spec, edit, label, {}});
+    return Row;
+}
+
+void TDataEntryForm::LayOutFields()
+{
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    for (const auto& spec : DataEntry::Fields(kind_))
+        row = AddField(spec, grid, row);
+}
+
+TDataEdit* TDataEntryForm::Field(DataEntry::EField Field) const
+{
+    for (const auto& f : fields_)
+        if (f.Spec.Field == Field)
+            return f.Edit;
+    return nullptr;
+}
+
+QLabel* TDataEntryForm::FieldLabel(DataEntry::EField Field) const
+{
+    for (const auto& f : fields_)
+        if (f.Spec.Field == Field)
+            return f.Label;
+    return nullptr;
+}
+
+bool TDataEntryForm::ShowsValue(DataEntry::EField, const TProjectValues&) const
+{
+    return true;
+}
+
+void TDataEntryForm::LoadControls(const TProjectValues&) {}
+
+void TDataEntryForm::StoreControls(TProjectValues&) {}
+
+void TDataEntryForm::FormActivate()
+{
+    const TProjectValues values = context_.Values();
+    for (auto& f : fields_) {
+        f.Edit->SetUnits(values.Units);
+        if (!ShowsValue(f.Spec.Field, values)) {
+            f.ShownText.clear();  // what it shows is not the project's value
+            continue;
+        }
+        f.Edit->SetNumber(DataEntry::Value(values, f.Spec.Field));
+        f.ShownText = f.Edit->text();
+    }
+    LoadControls(values);
+}
+
+void TDataEntryForm::UnitsSwitched()
+{
+    if (DataEntry::RefreshesOnUnitSwitch(kind_))
+        FormActivate();
+}
+
+bool TDataEntryForm::FormDeactivate()
+{
+    const QScopedValueRollback<bool> busy(g_busy, true);
+    auto* focused = qobject_cast<TDataEdit*>(focusWidget());
+    if (focused && !focused->Validate())
+        return Refuse(focused);
+    const TProjectValues before = context_.Values();
+    TProjectValues after = before;
+    for (auto& f : fields_) {
+        // A disabled field (the reduction factor under compression) is not
+        // stored from.
+        if (!f.Edit->isEnabled())
+            continue;
+        long double entered = 0;
+        try {
+            entered = f.Edit->Number();
+        } catch (const Exception&) {
+            // Only the field with the focus can hold an unchecked entry;
+            // any other is refused the same way rather than lost.
+            f.Edit->Validate();
+            return Refuse(f.Edit);
+        }
+        long double& value = DataEntry::Value(after, f.Spec.Field);
+        value = DataEntry::StoredValue(f.ShownText, f.Edit->text(), value, entered);
+    }
+    StoreControls(after);
+    if (!(after == before))
+        context_.Store(after);
+    return true;
+}
+
+bool TDataEntryForm::Refuse(TDataEdit* Edit)
+{
+    BringBack(Edit);
+    return false;
+}
+
+void TDataEntryForm::BringBack(TDataEdit* Edit)
+{
+    if (sub_ && sub_->mdiArea()) {
+        if (sub_->isMinimized())
+            sub_->showNormal();
+        sub_->mdiArea()->setActiveSubWindow(sub_);
+    }
+    if (Edit->isVisible())
+        Edit->setFocus(Qt::OtherFocusReason);
+}
+
+QMdiSubWindow* TDataEntryForm::AddTo(QMdiArea* Area)
+{
+    QMdiSubWindow* sub = Area->addSubWindow(this);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    Area->setActiveSubWindow(sub);
+    return sub;
+}
+
+bool TDataEntryForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* edit = qobject_cast<TDataEdit*>(Watched);
+    if (!edit || Event->type() != QEvent::FocusOut)
+        return QWidget::eventFilter(Watched, Event);
+    // The field checks its entry as the focus leaves it; the activations
+    // of a refusal (the message box's, the field taking the focus back) are
+    // the refusal's own.
+    const QScopedValueRollback<bool> busy(g_busy, true);
+    edit->event(Event);
+    return true;
+}
+
+bool TDataEntryForm::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            // In its frame: a fixed border with a system menu and a minimise
+            // box; the size follows the contents and cannot be dragged.
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            if (layout()) {
+                layout()->setSizeConstraint(QLayout::SetFixedSize);
+                layout()->activate();
+            }
+        }
+    }
+    return QWidget::event(Event);
+}
+
+void TDataEntryForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub_ || !sub || !sub->mdiArea())
+        return;
+    sub_ = sub;
+    TActivationWatch::Of(sub_->mdiArea());
+    // Made on first use: its values are there before it becomes active.
+    FormActivate();
+}
+
+void TDataEntryForm::closeEvent(QCloseEvent* Event)
+{
+    if (!FormDeactivate()) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+}
+
+}  // namespace axilo

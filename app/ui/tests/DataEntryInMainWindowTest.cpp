@@ -1,0 +1,172 @@
+// The data-entry windows in the real main window: opened by the Data menu,
+// committed before commands, following the Units menu, and saved.
+#include "DataEditWidget.h"
+#include "DataEntryWindows.h"
+#include "LoadingForm.h"
+#include "MainWindowFixture.h"
+#include "ShaftPropertiesWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace axilo::test {
+namespace {
+
+using DataEntry::EField;
+
+class DataEntryInMainWindow : public MainWindowTest {
+protected:
+    MainWindow& Start()
+    {
+        MainWindow& main = Open();
+        RegisterDataEntryWindows(main);
+        main.resize(1100, 800);
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        return main;
+    }
+
+    template <class Window>
+    Window* Child(TChildKind Kind)
+    {
+        return dynamic_cast<Window*>(window->Child(Kind));
+    }
+
+    static void Type(TDataEdit* Edit, const QString& Text)
+    {
+        Edit->setFocus(Qt::MouseFocusReason);
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+    }
+
+    // Record Number (from 1) of the saved project file.
+    static QString Record(const QString& Path, int Number)
+    {
+        QFile f(Path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&f);
+        QString line;
+        for (int i = 0; i < Number; ++i)
+            line = in.readLine();
+        return line;
+    }
+};
+
+TEST_F(DataEntryInMainWindow, OutOfLimitEntryStopsTheCommandAndKeepsTheProject)
+{
+    MainWindow& main = Start();
+    main.Actions().ShaftProperties->trigger();
+    auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
+    ASSERT_NE(shaft, nullptr);
+    TDataEdit* min = shaft->Field(EField::MinDiameter);
+    Type(min, "40");
+    main.Actions().Save->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Entry must be less than or equal to 30");
+    EXPECT_EQ(dialogs->saveDialogs, 0);  // the command stopped
+    EXPECT_EQ(QApplication::focusWidget(), min);
+    EXPECT_EQ(main.MdiArea()->activeSubWindow(), shaft->SubWindow());
+    EXPECT_EQ(main.Project().MinDiameter(), 0);
+    EXPECT_FALSE(main.IsModified());
+}
+
+TEST_F(DataEntryInMainWindow, SwitchingToSIUpdatesTheOpenWindow)
+{
+    MainWindow& main = Start();
+    main.Actions().ShaftProperties->trigger();
+    auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
+    ASSERT_NE(shaft, nullptr);
+    Type(shaft->Field(EField::MinDiameter), "3");
+    Type(shaft->Field(EField::ElasticModulus), "4E6");
+    // The Units command commits the entry, then converts: 3 ft = 0.9144 m,
+    // 4E6 lb/in2 x 6.894757888 = 27579031.55 kN/m2.
+    main.Actions().SIUnits->trigger();
+    EXPECT_EQ(main.Project().Units(), kSI);
+    EXPECT_EQ(shaft->Field(EField::MinDiameter)->text().left(6), "0.9144");
+    EXPECT_EQ(shaft->Field(EField::ElasticModulus)->text().left(11), "27579031.55");
+    EXPECT_EQ(shaft->FieldLabel(EField::MinDiameter)->text(), "Minimum Shaft Diameter, B, to be Considered (m)");
+    EXPECT_EQ(shaft->FieldLabel(EField::ElasticModulus)->text(),
+              "&Modulus of Elasticity of Drilled Shaft  (kN/m²)");
+    EXPECT_TRUE(main.IsModified());
+}
+
+TEST_F(DataEntryInMainWindow, LengthThenLoadZeroesTheOtherAndSetsTheDesignControl)
+{
+    MainWindow& main = Start();
+    main.Actions().SpecifyLength->trigger();
+    auto* length = Child<TLoadingForm>(TChildKind::ShaftLength);
+    ASSERT_NE(length, nullptr);
+    Type(length->Field(EField::ShaftLength), "30");
+    ASSERT_TRUE(main.CommitActiveChild());
+    EXPECT_EQ(main.Project().ShaftLength(), 30);
+    EXPECT_EQ(main.Project().DesignLoad(), 0);
+    EXPECT_EQ(main.Project().DesignControl(), DesignControl::ShaftLength);
+
+    // "Specify the design load" commits, opens the load window and closes
+    // the length window.
+    main.Actions().SpecifyLoad->trigger();
+    EXPECT_EQ(main.Child(TChildKind::ShaftLength), nullptr);
+    auto* load = Child<TLoadingForm>(TChildKind::DesignLoad);
+    ASSERT_NE(load, nullptr);
+    Type(load->Field(EField::DesignLoad), "100");
+    ASSERT_TRUE(main.CommitActiveChild());
+    EXPECT_EQ(main.Project().ShaftLength(), 0);
+    EXPECT_EQ(main.Project().DesignLoad(), 100);
+    EXPECT_EQ(main.Project().DesignControl(), DesignControl::DesignLoad);
+    EXPECT_TRUE(main.IsModified());
+}
+
+TEST_F(DataEntryInMainWindow, UpliftWithItsFactorIsSavedInRecord3)
+{
+    MainWindow& main = Start();
+    const QString file = dir.filePath("uplift.axd");
+    main.Project().SetFileName(file);
+    main.Actions().SpecifyLength->trigger();
+    auto* length = Child<TLoadingForm>(TChildKind::ShaftLength);
+    ASSERT_NE(length, nullptr);
+    length->Uplift()->setChecked(true);
+    Type(length->ReductionFactor(), "0.8");
+    ASSERT_TRUE(main.CommitActiveChild());
+    EXPECT_TRUE(main.IsModified());  // a change of the loading alone asks to save
+
+    main.Actions().Save->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(main.IsModified());
+    // Design control 1 (no length), uplift, factor 0.8, increment 1, sand
+    // option 1, ASD.
+    EXPECT_EQ(Record(file, 3), "1 2 0.8 1 1 2");
+}
+
+TEST_F(DataEntryInMainWindow, EveryWindowOpensFromItsCommandAndClosesWithTheProject)
+{
+    MainWindow& main = Start();
+    const std::pair<QAction*, TChildKind> commands[] = {
+        {main.Actions().Title, TChildKind::Title},
+        {main.Actions().ShaftProperties, TChildKind::ShaftProperties},
+        {main.Actions().FactorOfSafety, TChildKind::FactorOfSafety},
+        {main.Actions().SpecifyLength, TChildKind::ShaftLength},
+        {main.Actions().WaterTable, TChildKind::WaterTable},
+        {main.Actions().ControlOptions, TChildKind::ControlOptions},
+        {main.Actions().SpecifyLoad, TChildKind::DesignLoad},
+    };
+    for (const auto& [action, kind] : commands) {
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        action->trigger();
+        EXPECT_NE(dynamic_cast<TDataEntryForm*>(main.Child(kind)), nullptr) << action->text().toStdString();
+    }
+    // Visiting every window changed nothing.
+    EXPECT_FALSE(main.IsModified());
+    main.FileNew();
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty() ||
+                std::ranges::all_of(main.MdiArea()->subWindowList(), [](QMdiSubWindow* s) { return s->isHidden(); }));
+}
+
+}  // namespace
+}  // namespace axilo::test

@@ -16,6 +16,13 @@
 # of mended faults in fuzz/regressions/TARGET; engine_input also takes
 # every .axd of engine/tests/fixtures. The build tree is build-fuzz (or
 # $AXILO_FUZZ_BUILD); clang++ is needed ($CXX when it is clang).
+#
+# The program's readers: project_file (the project file read in both
+# layouts, and the round trip of what was read through a save) and
+# plot_data (the plot data file read in both row layouts, and the result
+# graphs filled from it). fuzz/findings/TARGET keeps inputs of faults found
+# and not mended yet: the regression pass leaves them out until the fault is
+# mended and they move to fuzz/regressions/TARGET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -25,6 +32,7 @@ build=${AXILO_FUZZ_BUILD:-$root/build-fuzz}
 case $build in /*) ;; *) build=$root/$build ;; esac
 
 targets=(engine_input engine_names evaluate wordreader columnstream)
+targets+=(project_file plot_data)
 
 usage() {
   awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0" >&2
@@ -42,6 +50,7 @@ max_len() {
     engine_input) echo 4096 ;;
     engine_names) echo 1024 ;;
     evaluate) echo 256 ;;
+    plot_data) echo 12288 ;;
     *) echo 2048 ;;
   esac
 }

@@ -91,6 +91,8 @@ private:
         long double v = 0;
         if (axilo::TextToFloat(w.text, v, '.') != axilo::ParseStatus::Ok)
             throw WalkStop{false, w.at, "A floating point number was expected but not found."};
+        if (v > axilo::kMaxPlotValue || v < -axilo::kMaxPlotValue)
+            throw WalkStop{false, w.at, axilo::kValueOutOfRange};
         return v;
     }
 

@@ -108,6 +108,8 @@ void checkLocatedMessage(const std::string& msg, const std::string& file) {
         fits = integerOutside(named, 1, axilo::SoilType::Count);
     else if (text == "The interface condition must be from 1 to 4.")
         fits = integerOutside(named, 1, 4);
+    else if (text == "The number is beyond the range of the engine's values.")
+        fits = axilo::TextToFloat(named, v, '.') == axilo::ParseStatus::Ok && std::fabs(v) > 3.40282347e38L;
     else
         fault("unexpected message: " + msg);
     if (!fits) fault("message names a word without that fault (\"" + named + "\"): " + msg);

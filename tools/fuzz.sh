@@ -20,9 +20,7 @@
 # The program's readers: project_file (the project file read in both
 # layouts, and the round trip of what was read through a save) and
 # plot_data (the plot data file read in both row layouts, and the result
-# graphs filled from it). fuzz/findings/TARGET keeps inputs of faults found
-# and not mended yet: the regression pass leaves them out until the fault is
-# mended and they move to fuzz/regressions/TARGET.
+# graphs filled from it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

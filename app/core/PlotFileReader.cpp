@@ -25,19 +25,30 @@ int ReadCount(TWordReader& reader, const char* what, int low, int high)
     return value;
 }
 
+// A value of a row or curve; one beyond single precision is refused, so
+// sums of two values stay finite in the graphs.
+long double ReadValue(TWordReader& reader)
+{
+    const long double value = reader.ReadFloat();
+    if (value > kMaxPlotValue || value < -kMaxPlotValue)
+        throw EInOutError(Format("Error on Line %d Item %d\r%s",
+                                 {reader.CurrentLine() + 1, reader.CurrentWord(), kValueOutOfRange}));
+    return value;
+}
+
 PlotRow ReadRow(TWordReader& reader, bool currentLayout)
 {
     PlotRow row;
-    row.Depth = reader.ReadFloat();
-    row.Side = reader.ReadFloat();
-    row.Base = reader.ReadFloat();
-    row.Total = reader.ReadFloat();
+    row.Depth = ReadValue(reader);
+    row.Side = ReadValue(reader);
+    row.Base = ReadValue(reader);
+    row.Total = ReadValue(reader);
     if (currentLayout) {
-        row.DesignSide = reader.ReadFloat();
-        row.DesignBase = reader.ReadFloat();
-        row.DesignTotal = reader.ReadFloat();
+        row.DesignSide = ReadValue(reader);
+        row.DesignBase = ReadValue(reader);
+        row.DesignTotal = ReadValue(reader);
     } else {
-        reader.ReadFloat();  // a fifth value that nothing uses
+        ReadValue(reader);  // a fifth value that nothing uses
     }
     return row;
 }
@@ -46,10 +57,10 @@ SettlementCurve ReadCurve(TWordReader& reader)
 {
     SettlementCurve curve;
     for (SettlementPoint& p : curve) {
-        p.TopLoad = reader.ReadFloat();
-        p.TopMovement = reader.ReadFloat();
-        p.TipLoad = reader.ReadFloat();
-        p.TipMovement = reader.ReadFloat();
+        p.TopLoad = ReadValue(reader);
+        p.TopMovement = ReadValue(reader);
+        p.TipLoad = ReadValue(reader);
+        p.TipMovement = ReadValue(reader);
     }
     return curve;
 }

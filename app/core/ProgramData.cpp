@@ -81,9 +81,22 @@ bool IsIntegerItem(int Soil, Item I)
 }
 
 // A read error at the word just read, in the reader's own form.
+constexpr long double kMaxFileValue = 3.40282347e38L;
+constexpr const char* kFileValueOutOfRange = "The number is beyond the range of the engine's values.";
+
 [[noreturn]] void RaiseAt(const TWordReader& Reader, const char* What)
 {
     throw EInOutError(Format("Error on Line %d Item %d\r%s", {Reader.CurrentLine() + 1, Reader.CurrentWord(), What}));
+}
+
+// A real of the file. The engine holds every value in single precision,
+// and a value beyond it would be saved as text that reads back as no number.
+long double ReadReal(TWordReader& Reader)
+{
+    const long double value = Reader.ReadFloat();
+    if (value > kMaxFileValue || value < -kMaxFileValue)
+        RaiseAt(Reader, kFileValueOutOfRange);
+    return value;
 }
 
 }  // namespace
@@ -301,8 +314,8 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
     SetUnits(r.ReadInteger());
     designControl_ = r.ReadInteger();
     loadingType_ = r.ReadInteger();
-    upliftReductionFactor_ = r.ReadFloat();
-    outputIncrement_ = r.ReadFloat();
+    upliftReductionFactor_ = ReadReal(r);
+    outputIncrement_ = ReadReal(r);
     sandTipOption_ = 1;
     currentFormat_ = CurrentLayout;
     if (CurrentLayout) {
@@ -319,7 +332,7 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
 
     for (long double* v : {&minDiameter_, &maxDiameter_, &bellRatio_, &bellAngle_, &topExclusion_,
                            &bottomExclusion_, &elasticModulus_})
-        *v = r.ReadFloat();
+        *v = ReadReal(r);
 
     const int layers = r.ReadInteger();
     if (layers < 1 || layers > kMaxLayers)
@@ -327,19 +340,19 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
     TGridTable& d = tables_.D();
     d.SetRowCount(layers);
 
-    waterTableDepth_ = r.ReadFloat();
-    const long double lengthOrLoad = r.ReadFloat();
+    waterTableDepth_ = ReadReal(r);
+    const long double lengthOrLoad = ReadReal(r);
     designLoad_ = designControl_ == DesignControl::DesignLoad ? lengthOrLoad : 0;
     shaftLength_ = designControl_ == DesignControl::DesignLoad ? 0 : lengthOrLoad;
-    fsSide_ = r.ReadFloat();
-    fsBase_ = r.ReadFloat();
+    fsSide_ = ReadReal(r);
+    fsBase_ = ReadReal(r);
 
     for (int layer = 0; layer < layers; ++layer) {
         const int soil = r.ReadInteger();
         if (!SoilType::IsValid(soil))
             RaiseAt(r, "The soil type must be from 1 to 9.");
         d.Cell(LayerColumn::SoilType, layer)->SetInteger(soil);
-        d.Cell(LayerColumn::Bottom, layer)->SetFloat(r.ReadFloat());
+        d.Cell(LayerColumn::Bottom, layer)->SetFloat(ReadReal(r));
         TGridTable* p = tables_.ParametersOf(layer);
         p->SetNumber(layer + 1);
         p->SetRowCount(p->MinRows());
@@ -350,7 +363,7 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
                 if (item == Item::RFSide && r.WordCount() < static_cast<int>(items.size()))
                     break;  // a row without the LRFD factors keeps their defaults
                 if (item == Item::Filler) {
-                    r.ReadFloat();
+                    ReadReal(r);
                 } else if (IsIntegerItem(soil, item)) {
                     const int value = r.ReadInteger();
                     try {
@@ -359,9 +372,9 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
                         RaiseAt(r, "The interface condition must be from 1 to 4.");
                     }
                 } else if (const int c = LayerColumnOf(item); c >= 0) {
-                    d.Cell(c, layer)->SetFloat(r.ReadFloat());
+                    d.Cell(c, layer)->SetFloat(ReadReal(r));
                 } else {
-                    p->Cell(ParameterColumnOf(item), row)->SetFloat(r.ReadFloat());
+                    p->Cell(ParameterColumnOf(item), row)->SetFloat(ReadReal(r));
                 }
             }
         }
@@ -372,7 +385,7 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
             tail = 3;
         if (tail >= 0)
             for (int row = 0; row < 2; ++row)
-                p->Cell(tail, row)->SetFloat(r.ReadFloat());
+                p->Cell(tail, row)->SetFloat(ReadReal(r));
     }
 }
 

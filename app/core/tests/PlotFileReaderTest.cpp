@@ -191,8 +191,15 @@ TEST(PlotFileReaderTest, MalformedWordsAndCountsAreLocated)
         {"1 3 0\n0 0 0 0 0 0 0\n1 2 3 4 5 6x 7\n",
          "Error on Line 3 Item 6\rA floating point number was expected but not found."},
         {"1 3.5 0\n", "Error on Line 1 Item 2\rAn integer was expected but not found."},
-        {"0 3 0\n", "Error on Line 1 Item 1\rThe number of diameters 0 is outside 1 to 10000."},
-        {"10001 3 0\n", "Error on Line 1 Item 1\rThe number of diameters 10001 is outside 1 to 10000."},
+        {"0 3 0\n", "Error on Line 1 Item 1\rThe number of diameters 0 is outside 1 to 201."},
+        {"202 3 0\n", "Error on Line 1 Item 1\rThe number of diameters 202 is outside 1 to 201."},
+        // Beyond single precision: two such values would add up to infinity
+        // in a graph; the largest float itself is read.
+        {"1 3 0\n0 0 0 0 0 0 0\n1 2 3 4 5 3.5E38 7\n",
+         "Error on Line 3 Item 6\rThe number is beyond the range of the engine's values."},
+        {"1 3 0\n0 0 0 0 0 0 0\n1 2 -3.5E38 4 5 6 7\n",
+         "Error on Line 3 Item 3\rThe number is beyond the range of the engine's values."},
+        {"1 3 0\n0 0 0 0 0 0 0\n1 2 3.4028E38 4 5 6 7\n", "This file either invalid or incomplete.\rThe file ends in the block of diameter 1 of 1."},
         {"2 1 0\n", "Error on Line 1 Item 2\rThe number of rows 1 is outside 2 to 502."},
         {"2 503 0\n", "Error on Line 1 Item 2\rThe number of rows 503 is outside 2 to 502."},
         {"2 2 4\n", "Error on Line 1 Item 3\rThe load-settlement mode 4 is outside 0 to 3."},

@@ -329,6 +329,10 @@ TEST_F(ProjectTest, DamagedFilesGiveTheirMessagesAndAreNeverOverwritten)
         {"interface condition 7", weakRock("20830 7 6.89 30 3 0 27778 100 0 1 1 "),
          "Error on Line 11 Item 2\rThe interface condition must be from 1 to 4.", 2, 3, SoilType::WeakRock},
         {"empty file", {}, "This file either invalid or incomplete.", 1, 0, 0},
+        // A value beyond single precision would be saved as text that no
+        // longer reads as a number.
+        {"value beyond single precision", edited(4, "3 1.18973149E4932 0 0 0 0 3000000"),
+         "Error on Line 4 Item 2\rThe number is beyond the range of the engine's values.", 1, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -269,6 +269,33 @@ TEST_F(TzCurves, RowProfileReadsEachRowAtItsStepDepth) {
     EXPECT_NEAR(PRFIN2(e, 30.0f), 4.5f, 1e-4);  // half way: (3 + 6) / 2
 }
 
+// Rows whose step depths are out of row order (steps of 5 and 4 ft before a
+// row without a step at 72 in), 3, 6 and 9 lb/sq in: the value comes from the
+// first row deeper than z in row order and the row before it, even where a
+// later row lies shallower.
+TEST_F(TzCurves, RowProfileTakesTheFirstDeeperRowInRowOrder) {
+    e.ho = Handover{};
+    e.w = Walk{};
+    for (int j = 4; j <= 6; ++j) {
+        e.ho.LIN[j] = 12.0f * j;
+        e.ho.FSPSI[j] = 3.0f * (j - 3);
+    }
+    e.w.ZROW[4] = 5;  // 60 in
+    e.w.ZROW[5] = 4;  // 48 in
+    e.ho.JLAST = 6;
+    struct Case {
+        float at, expect;
+    };
+    const std::vector<Case> cases = {
+        {30, 1.5f},   // 3 x 30 / 60 from the ground
+        {54, 2.7f},   // 3 x 54 / 60: row 5 at 48 in comes after the deeper row 4
+        {60, 7.5f},   // past row 4 and row 5: 6 + (60 - 48) x 3 / 24
+        {66, 8.25f},  // 6 + 18 x 3 / 24
+        {80, 9.0f},   // below every row: the last one
+    };
+    for (const Case& c : cases) EXPECT_NEAR(PRFIN2(e, c.at), c.expect, 1e-5) << "z " << c.at;
+}
+
 TEST_F(TzCurves, UnitLabelsAreThreeCharacters) {
     struct Case {
         const char* code;

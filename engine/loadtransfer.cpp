@@ -1,6 +1,8 @@
 #include "loadtransfer.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -163,21 +165,74 @@ float tipLoad(const Engine& e, float wt) {
     return qb[kTzPoints];
 }
 
-float curveAt(const TzCurve& c, float w) {
-    for (int j = 1; j <= c.npts; ++j) {
-        if (w == c.w[j]) return c.t[j];
-        // Reached only past point j - 1, so the interval is never empty.
-        if (w < c.w[j]) return j == 1 ? c.t[1] : c.t[j - 1] + (w - c.w[j - 1]) * (c.t[j] - c.t[j - 1]) / (c.w[j] - c.w[j - 1]);
-    }
-    return c.npts >= 1 ? c.t[c.npts] : 0.0f;
+namespace {
+
+// The first point j of curve c with w <= w[j] (npts + 1 when there is none):
+// the point where a scan of the curve in order stops.
+int pointAt(const TzCurve& c, float w) {
+    int j = 1;
+    while (j <= c.npts && !(w <= c.w[j])) ++j;
+    return j;
 }
+
+// Load transfer of curve c at movement w, its scan having stopped at point j.
+float valueAt(const TzCurve& c, int j, float w) {
+    if (j > c.npts) return c.npts >= 1 ? c.t[c.npts] : 0.0f;
+    if (w == c.w[j]) return c.t[j];
+    // Reached only past point j - 1, so the interval is never empty.
+    return j == 1 ? c.t[1] : c.t[j - 1] + (w - c.w[j - 1]) * (c.t[j] - c.t[j - 1]) / (c.w[j] - c.w[j - 1]);
+}
+
+// valueAt of two curves with the same movement points, in one go: the same
+// operations on the same numbers.
+void valuesAt(const TzCurve& a, const TzCurve& b, int j, float w, float& ta, float& tb) {
+    if (j > a.npts) {
+        ta = a.npts >= 1 ? a.t[a.npts] : 0.0f;
+        tb = a.npts >= 1 ? b.t[a.npts] : 0.0f;
+    } else if (w == a.w[j] || j == 1) {
+        ta = a.t[j];
+        tb = b.t[j];
+    } else {
+        const float dw = w - a.w[j - 1];
+        const float span = a.w[j] - a.w[j - 1];
+        ta = a.t[j - 1] + dw * (a.t[j] - a.t[j - 1]) / span;
+        tb = b.t[j - 1] + dw * (b.t[j] - b.t[j - 1]) / span;
+    }
+}
+
+// pointAt started from a guess j (1 or more), such as the point of the last
+// call: the same point whatever the guess, for a curve whose movements never
+// decrease, as those TZSID1 and TZSID2 build.
+int pointFrom(const TzCurve& c, float w, int j) {
+    if (j > c.npts + 1) j = c.npts + 1;
+    while (j > 1 && w <= c.w[j - 1]) --j;
+    while (j <= c.npts && !(w <= c.w[j])) ++j;
+    return j;
+}
+
+bool inOrder(const TzCurve& c) {
+    for (int j = 2; j <= c.npts; ++j)
+        if (!(c.w[j - 1] <= c.w[j])) return false;
+    return true;
+}
+
+// The same bits, so that arithmetic on either gives the same result (0 and
+// -0 compare equal but do not subtract alike).
+bool sameMovements(const TzCurve& a, const TzCurve& b) {
+    if (a.npts != b.npts) return false;
+    for (int j = 1; j <= a.npts; ++j)
+        if (std::bit_cast<std::uint32_t>(a.w[j]) != std::bit_cast<std::uint32_t>(b.w[j])) return false;
+    return true;
+}
+
+}  // namespace
+
+float curveAt(const TzCurve& c, float w) { return valueAt(c, pointAt(c, w), w); }
 
 namespace {
 
 // The first side curve, in number order, at or below depth z, where the scan
-// of loadTransfer stops (past the last curve when none is). It depends on z
-// alone, so TZSETL finds it once per segment rather than on every pass of
-// every tip movement.
+// of loadTransfer stops (past the last curve when none is).
 int boundingCurve(const std::vector<TzCurve>& side, float z) {
     const int n = static_cast<int>(side.size()) - 1;
     int k = 1;
@@ -185,24 +240,69 @@ int boundingCurve(const std::vector<TzCurve>& side, float z) {
     return k;
 }
 
-float transferAt(const std::vector<TzCurve>& side, int k, float z, float w) {
+// How the load transfer at depth z comes from the side curves. It depends on
+// z alone, so TZSETL works it out once per segment rather than on every pass
+// of every tip movement.
+struct Bracket {
+    enum Kind { kNone, kOne, kFromGround, kBetween } kind = kNone;
+    const TzCurve* c = nullptr;  // the curve read (kOne), or the bounding curve
+    const TzCurve* p = nullptr;  // the curve above the bounding one (kBetween)
+    float ratio = 0;             // z / depth of c (kFromGround)
+    float dz = 0, span = 0;      // z less the depth of p; depth of c less that of p (kBetween)
+    bool shared = false;         // p and c have the same movement points (kBetween)
+    bool ordered = false;        // the movements of c never decrease
+};
+
+// k is the bounding curve of z.
+Bracket bracketAt(const std::vector<TzCurve>& side, int k, float z) {
     const int n = static_cast<int>(side.size()) - 1;
-    if (k > n) return n >= 1 ? curveAt(side[n], w) : 0.0f;
-    const TzCurve& c = side[k];
-    if (z == c.depth) return curveAt(c, w);
-    const float tk = curveAt(c, w);
-    if (k == 1) return c.depth > 0 ? z / c.depth * tk : tk;
-    // Curve k - 1 lies above z (the scan passed it), so the interval is
-    // never empty even where thin layers reorder curves.
-    const TzCurve& p = side[k - 1];
-    const float tp = curveAt(p, w);
-    return tp + (z - p.depth) * (tk - tp) / (c.depth - p.depth);
+    Bracket b;
+    if (k > n) {
+        if (n >= 1) {
+            b.kind = Bracket::kOne;
+            b.c = &side[n];
+            b.ordered = inOrder(*b.c);
+        }
+        return b;
+    }
+    b.c = &side[k];
+    b.ordered = inOrder(*b.c);
+    if (z == b.c->depth || (k == 1 && !(b.c->depth > 0))) {
+        b.kind = Bracket::kOne;
+    } else if (k == 1) {
+        b.kind = Bracket::kFromGround;
+        b.ratio = z / b.c->depth;
+    } else {
+        // Curve k - 1 lies above z (the scan passed it), so the interval is
+        // never empty even where thin layers reorder curves.
+        b.kind = Bracket::kBetween;
+        b.p = &side[k - 1];
+        b.dz = z - b.p->depth;
+        b.span = b.c->depth - b.p->depth;
+        b.shared = sameMovements(*b.p, *b.c);
+    }
+    return b;
+}
+
+// The load transfer at movement w, each curve read on its own; hint is the
+// point of the bounding curve at the last movement asked, which passes and
+// segments change little.
+float transferAt(const Bracket& b, float w, int& hint) {
+    if (b.kind == Bracket::kNone) return 0.0f;
+    const int j = b.ordered ? pointFrom(*b.c, w, hint) : pointAt(*b.c, w);
+    hint = j;
+    const float tk = valueAt(*b.c, j, w);
+    if (b.kind == Bracket::kOne) return tk;
+    if (b.kind == Bracket::kFromGround) return b.ratio * tk;
+    const float tp = valueAt(*b.p, pointAt(*b.p, w), w);
+    return tp + b.dz * (tk - tp) / b.span;
 }
 
 }  // namespace
 
 float loadTransfer(const Engine& e, float z, float w) {
-    return transferAt(e.tz.side, boundingCurve(e.tz.side, z), z, w);
+    int hint = 1;
+    return transferAt(bracketAt(e.tz.side, boundingCurve(e.tz.side, z), z), w, hint);
 }
 
 float axialStiffness(const Engine& e, float z) {
@@ -216,16 +316,29 @@ float axialStiffness(const Engine& e, float z) {
 
 namespace {
 
-// settleSegment with the segment's bounding curve k already found.
-Segment settle(const Engine& e, float z, int k, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
-    const TzData& tz = e.tz;
-    const float AE = axialStiffness(e, z);
+// What a segment's midpoint at depth z takes from the shaft and the curves,
+// the same for every tip movement.
+struct Site {
+    float AE = 0;
+    Bracket bracket;  // none below Lx, where segments take no side load
+};
+
+Site siteAt(const Engine& e, float z, int k) {
+    Site s;
+    s.AE = axialStiffness(e, z);
+    if (!(z > e.tz.Lx)) s.bracket = bracketAt(e.tz.side, k, z);
+    return s;
+}
+
+// The passes of one segment with load transfer t(w). A template, so that each
+// kind of bracket gets a loop of its own with the transfer inside it.
+template <class Transfer>
+Segment balance(float D, float AE, float dL, float Qbelow, float Wbelow, float w, int maxPasses, Transfer t) {
     Segment s;
     s.w = w;
     for (int pass = 1; pass <= maxPasses; ++pass) {
         s.passes = pass;
-        const float t = z > tz.Lx ? 0.0f : transferAt(tz.side, k, z, s.w);
-        const float dQ = t * dL * kPi * tz.D;
+        const float dQ = t(s.w) * dL * kPi * D;
         s.Q = Qbelow + dQ;
         const float Qa = Qbelow + dQ / 2;
         s.W = Wbelow + dL * Qa / AE;
@@ -242,10 +355,33 @@ Segment settle(const Engine& e, float z, int k, float dL, float Qbelow, float Wb
     return s;
 }
 
+// balance with the fastest transfer the bracket allows: most segments lie
+// between two curves of one family, which share their movement points, so
+// one scan serves both.
+Segment settle(const Engine& e, const Site& site, float dL, float Qbelow, float Wbelow, float w, int maxPasses,
+               int& hint) {
+    const Bracket& b = site.bracket;
+    const float D = e.tz.D;
+    if (b.kind == Bracket::kBetween && b.shared && b.ordered) {
+        const TzCurve& c = *b.c;
+        const TzCurve& p = *b.p;
+        return balance(D, site.AE, dL, Qbelow, Wbelow, w, maxPasses, [&](float wi) {
+            hint = pointFrom(c, wi, hint);
+            float tk, tp;
+            valuesAt(c, p, hint, wi, tk, tp);
+            return tp + b.dz * (tk - tp) / b.span;
+        });
+    }
+    return balance(D, site.AE, dL, Qbelow, Wbelow, w, maxPasses, [&](float wi) { return transferAt(b, wi, hint); });
+}
+
 }  // namespace
 
 Segment settleSegment(const Engine& e, float z, float dL, float Qbelow, float Wbelow, float w, int maxPasses) {
-    return settle(e, z, boundingCurve(e.tz.side, z), dL, Qbelow, Wbelow, w, maxPasses);
+    const Site site = siteAt(e, z, boundingCurve(e.tz.side, z));
+    int hint = 1;
+    return balance(e.tz.D, site.AE, dL, Qbelow, Wbelow, w, maxPasses,
+                   [&](float wi) { return transferAt(site.bracket, wi, hint); });
 }
 
 void TZSETL(Engine& e) {
@@ -274,11 +410,12 @@ void TZSETL(Engine& e) {
     // Side curves: the limit from the side profile (which also checks the
     // depth), then, for all but the last, from the tabulated rows.
     const int nc = static_cast<int>(tz.side.size()) - 1;
+    const RowProfile rows = rowProfile(e);
     for (int k = 1; k <= nc; ++k) {
         TzCurve& c = tz.side[k];
         c.tmax = STRIN2(e, c.depth);
         if (e.IERR > 0) return;
-        if (k < nc) c.tmax = PRFIN2(e, c.depth);
+        if (k < nc) c.tmax = PRFIN2(rows, c.depth);
         c.npts = kTzPoints;
         if (c.type == 1)
             TZSID2(e, k);
@@ -301,25 +438,37 @@ void TZSETL(Engine& e) {
     const std::array<float, 16> tips = tipMovements(tz.D);
     const int segments = e.ho.NROWS;
     const float dL = tz.L / static_cast<float>(segments);
-    // Every tip movement walks the same segment midpoints.
-    std::vector<int> bounding(static_cast<std::size_t>(segments) + 2);
+    // Every tip movement walks the same segment midpoints, from the tip up.
+    std::vector<float> mid(static_cast<std::size_t>(segments) + 2);
     {
         float z = tz.L - dL / 2;
         for (int m = 2; m <= segments + 1; ++m) {
-            bounding[m] = boundingCurve(tz.side, z);
+            mid[m] = z;
             z -= dL;
+        }
+    }
+    // Their bounding curves, taken from the ground down: a curve passed for one
+    // midpoint (above it) lies above every deeper one, so the scan resumes
+    // where it stopped.
+    std::vector<Site> sites(mid.size());
+    {
+        const int n = static_cast<int>(tz.side.size()) - 1;
+        int k = 1;
+        for (int m = segments + 1; m >= 2; --m) {
+            while (k <= n && !(mid[m] <= tz.side[k].depth)) ++k;
+            sites[m] = siteAt(e, mid[m], k);
         }
     }
     std::array<float, kLsPoints + 1> Ptop{}, Wtop{}, Ptip{}, Wtip{};
     for (int n = 1; n <= kLsPoints; ++n) {
         const float wt = tips[n];
         const float qt = tipLoad(e, wt);
-        float z = tz.L - dL / 2;
         float Q = qt, W = wt, w = wt;
+        int hint = 1;
         if (n == 1)
             e.units.write(kNotes, " 15 " + number(segments) + " 0 " + number(segments) + "\n");
         for (int m = 2; m <= segments + 1; ++m) {
-            const Segment s = settle(e, z, bounding[m], dL, Q, W, w, kTzMaxPasses);
+            const Segment s = settle(e, sites[m], dL, Q, W, w, kTzMaxPasses, hint);
             if (!s.settled) {
                 note(e, "THE LOAD-TRANSFER ANALYSIS DID NOT SETTLE WITHIN " + number(kTzMaxPasses) +
                             " PASSES AT SEGMENT " + number(m - 1) + " FOR TIP MOVEMENT " + number(n) + ";");
@@ -330,7 +479,6 @@ void TZSETL(Engine& e) {
             Q = s.Q;
             W = s.W;
             w = W;
-            z -= dL;
         }
         Ptop[n] = Q;
         Wtop[n] = W;

@@ -51,7 +51,9 @@ float loadTransfer(const Engine& e, float z, float w);
 float axialStiffness(const Engine& e, float z);
 
 // One segment of length dL with its midpoint at z, from the node below it
-// (load Qbelow, movement Wbelow), starting from the trial movement w.
+// (load Qbelow, movement Wbelow), starting from the trial movement w. Reads
+// each curve on its own; TZSETL balances its segments with the same numbers
+// from what it works out once per segment.
 struct Segment {
     float Q = 0, W = 0;  // load and movement at the node above
     float w = 0;         // settled movement at the midpoint

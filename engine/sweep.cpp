@@ -88,16 +88,15 @@ void interpolatedTable(Engine& e, float ltipOut, RowBudget& budget) {
     }
     // Rows of the straight line from zero: row 1, or row 0 when it is the only one.
     const int first = n > 1 ? 1 : 0;
+    // The first row from row 1 at or past z. The lengths z only grow (k times
+    // a positive increment), so a row passed for one z is passed for the next
+    // and the scan resumes where it stopped.
+    int scan = 1;
     for (int k = 1; k <= count; ++k) {
         const float z = static_cast<float>(k) * h.OUTINC;
         if (z > ltipOut) continue;
-        int r = -1;
-        for (int i = 1; i < n; ++i) {
-            if (t.TL[i] >= z) {
-                r = i;
-                break;
-            }
-        }
+        while (scan < n && !(t.TL[scan] >= z)) ++scan;
+        const int r = scan < n ? scan : -1;
         if (r < 0 && n > 1) continue;
         float QS, QB, QU, QBD, QDN, QV, V, LQS, LQB;
         if (r <= 1) {

@@ -1,5 +1,8 @@
 #include "tzcurves.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "runtime/format.h"
 #include "state.h"
 
@@ -131,24 +134,39 @@ float STRIN2(Engine& e, float z) {
     return onPair(z, ZP[n - 1], FP[n - 1], ZP[n], FP[n]);
 }
 
-float PRFIN2(const Engine& e, float z) {
+RowProfile rowProfile(const Engine& e) {
     // Each row is read at the depth of the step that made it, so a curve's
     // limit comes from its own depth, not from a row rounded half a foot off.
     const float offset = 12 * (e.g.BS + e.g.HBELL);
     int last = e.ho.JLAST;
     if (last > kMaxRows) last = kMaxRows;
-    // Start from the ground; rows this diameter did not tabulate hold no
-    // length and are passed over.
-    float d0 = 0, f0 = 0;
+    RowProfile rows;
+    float deepest = -std::numeric_limits<float>::infinity();
     for (int j = 1; j <= last; ++j) {
+        // Rows this diameter did not tabulate hold no length and are passed over.
         if (!(e.ho.LIN[j] > 0)) continue;
         const float d = e.w.ZROW[j] > 0 ? 12 * e.w.ZROW[j] : e.ho.LIN[j] - offset;
-        const float f = e.ho.FSPSI[j];
-        if (z < d) return d == d0 ? f0 : onPair(z, d0, f0, d, f);
-        d0 = d;
-        f0 = f;
+        if (d > deepest) deepest = d;
+        rows.depth.push_back(d);
+        rows.value.push_back(e.ho.FSPSI[j]);
+        rows.deepest.push_back(deepest);
     }
-    return f0;
+    return rows;
 }
+
+float PRFIN2(const RowProfile& rows, float z) {
+    // The first row deeper than z, in row order, is the first whose deepest
+    // depth so far lies below z, and those depths never decrease.
+    const auto i = static_cast<std::size_t>(
+        std::upper_bound(rows.deepest.begin(), rows.deepest.end(), z) - rows.deepest.begin());
+    // Start from the ground.
+    const float d0 = i > 0 ? rows.depth[i - 1] : 0.0f;
+    const float f0 = i > 0 ? rows.value[i - 1] : 0.0f;
+    if (i == rows.depth.size()) return f0;
+    const float d = rows.depth[i];
+    return d == d0 ? f0 : onPair(z, d0, f0, d, rows.value[i]);
+}
+
+float PRFIN2(const Engine& e, float z) { return PRFIN2(rowProfile(e), z); }
 
 }  // namespace axilo

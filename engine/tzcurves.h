@@ -66,4 +66,13 @@ float STRIN2(Engine& e, float z);
 // zero at the ground, below the last row it holds the last row's value.
 float PRFIN2(const Engine& e, float z);
 
+// The tabulated rows as PRFIN2 reads them, gathered once for many depths: the
+// rows that hold a length, in row order, with their depths (in), values
+// (lb/sq in), and the deepest depth of the rows up to each.
+struct RowProfile {
+    std::vector<float> depth, value, deepest;
+};
+RowProfile rowProfile(const Engine& e);
+float PRFIN2(const RowProfile& rows, float z);
+
 }  // namespace axilo

@@ -7,7 +7,8 @@
 # runs it RUNS times (default 11) through axilo-run on the largest project the
 # input allows (engine/tests/fixtures/largest_project.axd: 29 layers down to
 # 464 ft, 20 stem diameters, a sand tip, so three load-transfer analyses per
-# diameter), and prints the median whole-process wall time. When valgrind is
+# diameter), and prints the median whole-process wall time and CPU time (user
+# plus system, as the shell's time gives them, to the millisecond). When valgrind is
 # installed it also runs the engine once under callgrind and prints the
 # instruction count and the functions that take the most of it.
 set -euo pipefail
@@ -29,18 +30,19 @@ printf '2012.7.5\r\n0\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$work/job.axd" "$work/job.ax
   "$work/job.axp" "$work/job.axr" > "$work/names.dat"
 
 "$run" "$lib" "$work" >/dev/null  # warm the file cache; a failed run stops here
-times=()
+TIMEFORMAT='%3R %3U %3S'
 for ((i = 0; i < runs; i++)); do
-  start=$(date +%s%N)
-  "$run" "$lib" "$work" >/dev/null
-  end=$(date +%s%N)
-  times+=($(( (end - start) / 1000 )))
+  { time "$run" "$lib" "$work" >/dev/null; } 2>>"$work/times.txt"
 done
 bytes=$(cat "$work/job.axo" "$work/job.axp" "$work/job.axr" "$work/TZDATA.DAT" | wc -c)
+echo "largest project: $bytes bytes written; $runs runs"
 # On a shared machine the fastest run shows best what the engine itself takes.
-printf '%s\n' "${times[@]}" | sort -n | awk -v b="$bytes" '{ t[NR] = $1 } END {
-  printf "largest project: %d bytes written; wall time of %d runs: median %.1f ms, fastest %.1f ms\n",
-    b, NR, t[int((NR + 1) / 2)] / 1000, t[1] / 1000 }'
+summary() {  # WHAT, then the times in ms on standard input
+  sort -n | awk -v what="$1" '{ t[NR] = $1 } END {
+    printf "  %s: median %.0f ms, fastest %.0f ms\n", what, t[int((NR + 1) / 2)], t[1] }'
+}
+awk '{ print $1 * 1000 }' "$work/times.txt" | summary 'wall time'
+awk '{ print ($2 + $3) * 1000 }' "$work/times.txt" | summary 'CPU time'
 
 if command -v valgrind >/dev/null; then
   valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$run" "$lib" "$work" \

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace axilo::rt {
 
@@ -72,6 +73,8 @@ constexpr std::array<u64, kMaxFastDigits + 1> kPow10 = [] {
     return p;
 }();
 
+int bits(u64 x) { return static_cast<int>(std::bit_width(x)); }
+
 int bitWidth(u128 x) {
     const auto hi = static_cast<u64>(x >> 64);
     return hi != 0 ? 64 + std::bit_width(hi) : std::bit_width(static_cast<u64>(x));
@@ -93,13 +96,49 @@ void binary(double a, u64& m, int& e) {
     e += zeros;
 }
 
+// num / den rounded to an integer, halves to the even neighbour.
+template <class U>
+U roundedQuotient(U quot, U rem, U den) {
+    const U rest = den - rem;
+    return rem > rest || (rem == rest && (quot & 1) != 0) ? quot + 1 : quot;
+}
+
+// m x 2^e x 10^q, |q| <= kMaxFastDigits, rounded as roundScaled does, when it
+// is a fraction of 64-bit integers (as the engine's single-precision values
+// at the usual precisions are): the same integer in a fraction of the work.
+bool roundScaled64(u64 m, int e, int q, u64& n) {
+    u64 num = m, den = 1;  // a x 10^q = num / den
+    if (q >= 0) {
+        const u64 p = kPow10[static_cast<std::size_t>(q)];
+        if (bits(m) + bits(p) > 64) return false;
+        num *= p;
+    } else {
+        den = kPow10[static_cast<std::size_t>(-q)];
+    }
+    if (e >= 0) {
+        if (bits(num) + e > 64) return false;
+        num <<= e;
+    } else {
+        if (bits(den) - e > 64) return false;
+        if (q >= 0) {  // den is 2^-e
+            const u64 mask = (u64{1} << -e) - 1;
+            n = roundedQuotient(num >> -e, num & mask, mask + 1);
+            return true;
+        }
+        den <<= -e;
+    }
+    n = den == 1 ? num : roundedQuotient(num / den, num % den, den);
+    return true;
+}
+
 // n = a x 10^q rounded to an integer, halves to the even neighbour, for a
-// finite a > 0, computed exactly as a fraction of 128-bit integers. False
-// when those would not hold it, or n would not fit 64 bits.
+// finite a > 0, computed exactly as a fraction of 64-bit or else 128-bit
+// integers. False when those would not hold it, or n would not fit 64 bits.
 bool roundScaled(double a, int q, u64& n) {
     u64 m;
     int e;
     binary(a, m, e);
+    if (q >= -kMaxFastDigits && q <= kMaxFastDigits && roundScaled64(m, e, q, n)) return true;
     u128 num = m, den = 1;  // a x 10^q = num / den
     if (q >= 0) {
         if (q > kMaxFastDigits) return false;
@@ -130,8 +169,7 @@ bool roundScaled(double a, int q, u64& n) {
         quot = num / den;
         rem = num % den;
     }
-    const u128 rest = den - rem;
-    if (rem > rest || (rem == rest && (quot & 1) != 0)) ++quot;
+    quot = roundedQuotient(quot, rem, den);
     if ((quot >> 64) != 0) return false;
     n = static_cast<u64>(quot);
     return true;
@@ -140,112 +178,173 @@ bool roundScaled(double a, int q, u64& n) {
 // floor(log10(2^x)) for |x| <= 1200 (checked against the exact floor).
 int floorLog10Pow2(int x) { return static_cast<int>((static_cast<long long>(x) * 1292913986LL) >> 32); }
 
-// Lays out an F field of w characters at dst from the digits of
-// round(|v| x 10^d): the integer part's, then d decimals, len >= d + 1 in all.
-void layoutF(char* dst, int w, int d, bool neg, const char* digits, int len) {
+// The layouts of F and E fields, from the end of the field back, over
+// blanks already there.
+
+// An F field of w characters ending at end, from the digits of
+// round(|v| x 10^d) that end there: len of them, at least d + 1, the integer
+// part's and then d decimals. The integer digits move one place to the left
+// to let the point in. A value below 1 gets its "0." only when the field has
+// room for it, except in Fw.0 where the zero is the only digit. False, with
+// nothing of use written, when the field cannot hold the value.
+bool layoutF(char* end, int w, int d, bool neg, int len) {
     const int intDigits = len - d;
-    // A value below 1 gets its "0." only when the field has room for it,
-    // except in Fw.0 where the zero is the only digit.
-    const bool zeroInt = intDigits == 1 && digits[0] == '0';
+    char* const point = end - d - 1;  // the last integer digit's place
+    const bool zeroInt = intDigits == 1 && *point == '0';
     int ip = zeroInt ? 0 : intDigits;
     int used = (neg ? 1 : 0) + ip + 1 + d;
     if (zeroInt && (d == 0 || used < w)) {
         ip = 1;
         ++used;
     }
-    if (used > w) {
-        std::fill_n(dst, w, '*');
-        return;
-    }
-    char* p = std::fill_n(dst, w - used, ' ');
-    if (neg) *p++ = '-';
-    p = std::copy_n(digits + (intDigits - ip), ip, p);
-    *p++ = '.';
-    std::copy_n(digits + intDigits, d, p);
+    if (used > w) return false;
+    for (char* p = point - ip; p < point; ++p) *p = p[1];
+    *point = '.';
+    if (neg) point[-ip - 1] = '-';
+    return true;
 }
 
-// Lays out an E field of w characters at dst from d significant digits, the
-// value being 0.digits x 10^exp10; the caller has checked that sign, point,
-// digits and exponent fit.
-void layoutE(char* dst, int w, int d, bool neg, const char* digits, int exp10) {
-    // Two exponent digits after "E"; three digits take the place of the "E".
+// An E field of w characters ending at end, the value being 0.digits x
+// 10^exp10, from its d digits that end four characters before the end: two
+// exponent digits after "E", or three taking the place of the "E"; a "0"
+// before the point when there is room. The caller has checked that sign,
+// point, digits and exponent fit w. False for an exponent beyond three digits.
+bool layoutE(char* end, int w, int d, bool neg, int exp10) {
     const int ae = std::abs(exp10);
-    if (ae > 999) {
-        std::fill_n(dst, w, '*');
-        return;
-    }
-    int used = (neg ? 1 : 0) + 1 + d + 4;
-    const bool lead = used < w;  // "0" in front when there is room
-    if (lead) ++used;
-    char* p = std::fill_n(dst, w - used, ' ');
-    if (neg) *p++ = '-';
-    if (lead) *p++ = '0';
-    *p++ = '.';
-    p = std::copy_n(digits, d, p);
+    if (ae > 999) return false;
+    char* p = end;
+    *--p = static_cast<char>('0' + ae % 10);
+    *--p = static_cast<char>('0' + ae / 10 % 10);
     if (ae <= 99) {
-        *p++ = 'E';
-        *p++ = exp10 < 0 ? '-' : '+';
+        *--p = exp10 < 0 ? '-' : '+';
+        *--p = 'E';
     } else {
-        *p++ = exp10 < 0 ? '-' : '+';
-        *p++ = static_cast<char>('0' + ae / 100);
+        *--p = static_cast<char>('0' + ae / 100);
+        *--p = exp10 < 0 ? '-' : '+';
     }
-    *p++ = static_cast<char>('0' + ae / 10 % 10);
-    *p = static_cast<char>('0' + ae % 10);
+    p -= d;
+    *--p = '.';
+    if ((neg ? 1 : 0) + 1 + d + 4 < w) *--p = '0';
+    if (neg) *--p = '-';
+    return true;
 }
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int k = 0; k < 100; ++k) {
+        t[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        t[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return t;
+}();
 
 // The decimal digits of n, at least `least` of them, ending at end; returns
 // where they start.
 char* digitsOf(u64 n, int least, char* end) {
     char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+    for (; n >= 100; n /= 100) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+    }
+    if (n >= 10) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(2 * n)], 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
     while (end - p < least) *--p = '0';
     return p;
 }
 
-// Room for the digits of a field of the fast path: at most 20 of them, and
-// the field itself.
-constexpr int kFastRoom = kMaxFastWidth + 24;
+void appendBlanks(std::string& out, int n) {
+    if (n > 0) out.append(static_cast<std::size_t>(n), ' ');
+}
 
-void appendF(std::string& out, int w, int d, double v) {
-    if (w <= 0) return;
-    if (d < 0 || !std::isfinite(v)) return appendStars(out, w);
+void appendStars(std::string& out, int lead, int w) {
+    appendBlanks(out, lead);
+    appendStars(out, w);
+}
+
+// A field of the fast path, built from its end in a buffer of blanks, goes
+// out with the blanks of x() before it in one append.
+class Field {
+public:
+    Field() { std::memset(buf_, ' ', sizeof buf_); }
+    char* end() { return buf_ + kRoom; }
+    // The last w characters, with lead blanks before them.
+    void appendTo(std::string& out, int lead, int w) const {
+        if (lead + w > kRoom) {
+            appendBlanks(out, lead);
+            lead = 0;
+        }
+        out.append(buf_ + kRoom - lead - w, static_cast<std::size_t>(lead + w));
+    }
+
+private:
+    static constexpr int kRoom = 128;  // a field of the fast path and the blanks of a usual x()
+    static_assert(kMaxFastWidth <= kRoom);
+    char buf_[kRoom];
+};
+
+// A field of the slow path: the digits moved to the end of a buffer of
+// blanks, wide enough for the field and its point.
+class WideField {
+public:
+    explicit WideField(std::size_t room) : scratch_(room), room_(room) {}
+    char* data() { return scratch_.data(); }
+    char* end() { return scratch_.data() + room_; }
+    // Moves the n characters at the start of the buffer to its end, with
+    // blanks before them; n must not pass half the room.
+    void toEnd(std::size_t n) {
+        std::memcpy(end() - n, data(), n);
+        std::memset(data(), ' ', room_ - n);
+    }
+
+private:
+    Scratch scratch_;
+    std::size_t room_;
+};
+
+// Fw.d; lead: blanks of x() that go before the field.
+void appendF(std::string& out, int lead, int w, int d, double v) {
+    if (w <= 0) return appendBlanks(out, lead);
+    if (d < 0 || !std::isfinite(v)) return appendStars(out, lead, w);
     const bool neg = std::signbit(v);
     const double a = std::fabs(v);
 
     u64 n = 0;
     if (w <= kMaxFastWidth && d <= kMaxFastDigits && (a == 0 || roundScaled(a, d, n))) {
-        char buf[kFastRoom];
-        char* const end = buf + kFastRoom;
-        const char* digits = digitsOf(n, d + 1, end);
-        layoutF(buf, w, d, neg, digits, static_cast<int>(end - digits));
-        out.append(buf, static_cast<std::size_t>(w));
-        return;
+        Field f;
+        const char* digits = digitsOf(n, d + 1, f.end());
+        if (!layoutF(f.end(), w, d, neg, static_cast<int>(f.end() - digits))) return appendStars(out, lead, w);
+        return f.appendTo(out, lead, w);
     }
+    appendBlanks(out, lead);
 
     // A text longer than w + 1 can never fit the field, even with its
     // leading "0" dropped, so w + 1 characters of room are enough.
     const auto room = static_cast<std::size_t>(w) + 1;
-    Scratch scratch(room);
-    char* const buf = scratch.data();
+    WideField f(2 * room);
+    char* const buf = f.data();
     const auto r = std::to_chars(buf, buf + room, a, std::chars_format::fixed, d);
     if (r.ec != std::errc()) return appendStars(out, w);
-    auto len = static_cast<int>(r.ptr - buf);
+    auto len = static_cast<std::size_t>(r.ptr - buf);
     if (d > 0) {  // drop the '.'
         std::memmove(buf + len - d - 1, buf + len - d, static_cast<std::size_t>(d));
         --len;
     }
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(w));
-    layoutF(out.data() + at, w, d, neg, buf, len);
+    f.toEnd(len);
+    if (!layoutF(f.end(), w, d, neg, static_cast<int>(len))) return appendStars(out, w);
+    out.append(f.end() - w, static_cast<std::size_t>(w));
 }
 
-void appendE(std::string& out, int w, int d, double v) {
-    if (w <= 0) return;
+// Ew.d; lead: blanks of x() that go before the field.
+void appendE(std::string& out, int lead, int w, int d, double v) {
+    if (w <= 0) return appendBlanks(out, lead);
     // Sign, ".", d digits and four characters of exponent.
-    if (d < 1 || !std::isfinite(v) || (std::signbit(v) ? 1 : 0) + 1 + d + 4 > w) return appendStars(out, w);
+    if (d < 1 || !std::isfinite(v) || (std::signbit(v) ? 1 : 0) + 1 + d + 4 > w)
+        return appendStars(out, lead, w);
     const bool neg = std::signbit(v);
     const double a = std::fabs(v);
 
@@ -270,20 +369,19 @@ void appendE(std::string& out, int w, int d, double v) {
             ok = ok && n >= top / 10 && n < top;
         }
         if (ok) {
-            char buf[kFastRoom];
-            char* const end = buf + kFastRoom;
-            const char* digits = digitsOf(n, d, end);
-            layoutE(buf, w, d, neg, digits, k + 1);
-            out.append(buf, static_cast<std::size_t>(w));
-            return;
+            Field f;
+            digitsOf(n, d, f.end() - 4);
+            if (!layoutE(f.end(), w, d, neg, k + 1)) return appendStars(out, lead, w);
+            return f.appendTo(out, lead, w);
         }
     }
+    appendBlanks(out, lead);
 
     // |v| as d.ddd...e+xx with d significant digits; the field shows them
     // as 0.dddd times a power of ten one higher.
     const auto room = static_cast<std::size_t>(d) + 8;
-    Scratch scratch(room);
-    char* const buf = scratch.data();
+    WideField f(room + static_cast<std::size_t>(w) + 4);
+    char* const buf = f.data();
     int exp10 = 0;
     if (a != 0) {
         const auto r = std::to_chars(buf, buf + room, a, std::chars_format::scientific, d - 1);
@@ -295,9 +393,9 @@ void appendE(std::string& out, int w, int d, double v) {
     } else {
         std::memset(buf, '0', static_cast<std::size_t>(d));
     }
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(w));
-    layoutE(out.data() + at, w, d, neg, buf, exp10);
+    f.toEnd(static_cast<std::size_t>(d) + 4);  // the digits and four characters to be overwritten
+    if (!layoutE(f.end(), w, d, neg, exp10)) return appendStars(out, w);
+    out.append(f.end() - w, static_cast<std::size_t>(w));
 }
 
 void appendA(std::string& out, std::string_view s, int w) {
@@ -324,13 +422,13 @@ std::string editI(int w, long long v, int m) {
 
 std::string editF(int w, int d, double v) {
     std::string s;
-    appendF(s, w, d, v);
+    appendF(s, 0, w, d, v);
     return s;
 }
 
 std::string editE(int w, int d, double v) {
     std::string s;
-    appendE(s, w, d, v);
+    appendE(s, 0, w, d, v);
     return s;
 }
 
@@ -378,13 +476,13 @@ Line& Line::i(int w, int m, long long v) {
     return *this;
 }
 Line& Line::f(int w, int d, double v) {
-    blanks();
-    appendF(text_, w, d, v);
+    appendF(text_, pending_, w, d, v);
+    pending_ = 0;
     return *this;
 }
 Line& Line::e(int w, int d, double v) {
-    blanks();
-    appendE(text_, w, d, v);
+    appendE(text_, pending_, w, d, v);
+    pending_ = 0;
     return *this;
 }
 
@@ -605,6 +703,8 @@ const T& valueAs(const Value& v, const char* descriptor) {
 }
 
 void edit(const Item& it, const Value& v, Output& out) {
+    // F and E take the blanks before them into their own append.
+    const int lead = it.kind == Kind::F || it.kind == Kind::E ? std::exchange(out.pending, 0) : 0;
     out.blanks();
     switch (it.kind) {
     case Kind::A:
@@ -612,9 +712,9 @@ void edit(const Item& it, const Value& v, Output& out) {
     case Kind::I:
         return appendI(out.text, it.w, valueAs<long long>(v, "I"), it.d);
     case Kind::F:
-        return appendF(out.text, it.w, it.d, valueAs<double>(v, "F"));
+        return appendF(out.text, lead, it.w, it.d, valueAs<double>(v, "F"));
     case Kind::E:
-        return appendE(out.text, it.w, it.d, valueAs<double>(v, "E"));
+        return appendE(out.text, lead, it.w, it.d, valueAs<double>(v, "E"));
     default:
         return;
     }

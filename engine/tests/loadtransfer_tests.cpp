@@ -414,6 +414,48 @@ TEST_F(TzRun, SegmentsFollowTheRowCount) {
     EXPECT_NE(n.find(" 15 400 0 400\n"), std::string::npos);
 }
 
+// A whole call works out once per segment what every tip movement reads (the
+// bounding curves, found in one pass down the shaft; the curve point of the
+// last pass, carried on; one scan for two curves of one family). On thin
+// layers, whose curves are out of depth order and change family at the
+// layer bounds, every top load and movement must be those of the segments
+// balanced one by one, each reading its curves afresh.
+TEST_F(TzRun, WholeCallAgreesWithSegmentsBalancedOneByOne) {
+    struct Case {
+        int mode;
+        float BS;  // ft; segments in the last BS take no load transfer
+        int NROWS;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 33}, {2, 1, 33}, {3, 0, 14}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " BS " << c.BS << " rows " << c.NROWS);
+        e.IERR = 0;
+        handShaft(e);
+        thinLayers(e);
+        for (int j = 1; j <= 14; ++j) e.ho.FSPSI[j] = static_cast<float>(j);
+        e.g.BS = c.BS;
+        e.ho.NROWS = c.NROWS;
+        e.ho.LTIP = 14;  // 168 in, the depth of the last step
+        e.ls.LSMODE = c.mode;
+        TZSETL(e);
+        ASSERT_EQ(e.IERR, 0);
+        const auto tips = tipMovements(e.tz.D);
+        const float dL = e.tz.L / static_cast<float>(c.NROWS);
+        for (int n = 1; n <= kLsPoints; ++n) {
+            float Q = tipLoad(e, tips[n]), W = tips[n], w = W, z = e.tz.L - dL / 2;
+            for (int m = 1; m <= c.NROWS; ++m) {
+                const Segment s = settleSegment(e, z, dL, Q, W, w);
+                ASSERT_TRUE(s.settled) << "segment " << m << " tip movement " << n;
+                Q = s.Q;
+                W = s.W;
+                w = W;
+                z -= dL;
+            }
+            EXPECT_EQ(e.ls.PTOP[c.mode][n], Q / kLbPerTon) << "tip movement " << n;
+            EXPECT_EQ(e.ls.WTOP[c.mode][n], W) << "tip movement " << n;
+        }
+    }
+}
+
 // Clay from 1 to 20 ft over a deepest layer from 21 to 40 ft; the tip (20 ft)
 // lies in the clay. The base curve follows the deepest layer: the sand
 // family for types 1, 8, 9, the clay family for 2 to 7. At 0.9 in

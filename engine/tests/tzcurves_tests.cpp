@@ -25,6 +25,17 @@ protected:
         e.tz.ZP.insert(e.tz.ZP.end(), z.begin(), z.end());
         e.tz.FP.insert(e.tz.FP.end(), f.begin(), f.end());
     }
+    // Rows 4, 5, 6 of 48, 60, 72 in carrying 3, 6, 9 lb/sq in, with no step
+    // depths; rows 1 to 3 not tabulated.
+    void threeRows() {
+        e.ho = Handover{};
+        e.w = Walk{};
+        for (int j = 4; j <= 6; ++j) {
+            e.ho.LIN[j] = 12.0f * j;
+            e.ho.FSPSI[j] = 3.0f * (j - 3);
+        }
+        e.ho.JLAST = 6;
+    }
 };
 
 enum class Family { Clay, Sand };
@@ -236,11 +247,7 @@ TEST_F(TzCurves, RowProfileInterpolation) {
     for (const RowCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "BS " << c.BS << " HBELL " << c.HBELL << " JLAST " << c.JLAST << " z "
                                         << c.at);
-        e.ho = Handover{};
-        for (int j = 4; j <= 6; ++j) {
-            e.ho.LIN[j] = 12.0f * j;
-            e.ho.FSPSI[j] = 3.0f * (j - 3);
-        }
+        threeRows();
         e.ho.JLAST = c.JLAST;
         e.g.BS = c.BS;
         e.g.HBELL = c.HBELL;
@@ -253,20 +260,35 @@ TEST_F(TzCurves, RowProfileInterpolation) {
 // 48 in). Its length less 12 HBELL would put the rows at 20.4, 32.4, 44.4 in, and
 // a curve at 36 in would read 6 + 3 x 3.6/12 = 6.9 from the step a foot deeper.
 TEST_F(TzCurves, RowProfileReadsEachRowAtItsStepDepth) {
-    e.ho = Handover{};
-    e.w = Walk{};
-    for (int j = 4; j <= 6; ++j) {
-        e.ho.LIN[j] = 12.0f * j;
-        e.ho.FSPSI[j] = 3.0f * (j - 3);
-        e.w.ZROW[j] = static_cast<float>(j - 2);
-    }
-    e.ho.JLAST = 6;
+    threeRows();
+    for (int j = 4; j <= 6; ++j) e.w.ZROW[j] = static_cast<float>(j - 2);
     e.g.BS = 0;
     e.g.HBELL = 2.3f;
     EXPECT_NEAR(PRFIN2(e, 24.0f), 3.0f, 1e-4);
     EXPECT_NEAR(PRFIN2(e, 36.0f), 6.0f, 1e-4);
     EXPECT_NEAR(PRFIN2(e, 48.0f), 9.0f, 1e-4);
     EXPECT_NEAR(PRFIN2(e, 30.0f), 4.5f, 1e-4);  // half way: (3 + 6) / 2
+}
+
+// Rows whose step depths are out of row order (steps of 5 and 4 ft before a
+// row without a step at 72 in), 3, 6 and 9 lb/sq in: the value comes from the
+// first row deeper than z in row order and the row before it, even where a
+// later row lies shallower.
+TEST_F(TzCurves, RowProfileTakesTheFirstDeeperRowInRowOrder) {
+    threeRows();
+    e.w.ZROW[4] = 5;  // 60 in
+    e.w.ZROW[5] = 4;  // 48 in
+    struct Case {
+        float at, expect;
+    };
+    const std::vector<Case> cases = {
+        {30, 1.5f},   // 3 x 30 / 60 from the ground
+        {54, 2.7f},   // 3 x 54 / 60: row 5 at 48 in comes after the deeper row 4
+        {60, 7.5f},   // past row 4 and row 5: 6 + (60 - 48) x 3 / 24
+        {66, 8.25f},  // 6 + 18 x 3 / 24
+        {80, 9.0f},   // below every row: the last one
+    };
+    for (const Case& c : cases) EXPECT_NEAR(PRFIN2(e, c.at), c.expect, 1e-5) << "z " << c.at;
 }
 
 TEST_F(TzCurves, UnitLabelsAreThreeCharacters) {

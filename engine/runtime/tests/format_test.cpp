@@ -560,6 +560,37 @@ TEST(LineBuilder, BlanksOfXNeedAFieldAfterThem) {
     EXPECT_EQ(Line().a("p").x(3).rep(2, "ab").str(), "p   abab\n");
 }
 
+// F and E fields take the blanks of x() before them into their own append:
+// any number of blanks, before fields of every path (usual, too wide for the
+// value, wider than the usual fields, not finite), through Line and Format.
+TEST(LineBuilder, BlanksOfXBeforeFAndEFields) {
+    struct Case {
+        int x;
+        char kind;
+        int w, d;
+        double v;
+    };
+    const std::vector<Case> cases = {
+        {3, 'F', 10, 2, 1.5},    {200, 'F', 10, 2, -1.5},  {120, 'E', 10, 3, 1234.5}, {4, 'F', 3, 2, 123.0},
+        {4, 'E', 5, 3, 1.0},     {2, 'F', 80, 3, 0.1},     {2, 'E', 70, 3, -0.1},     {5, 'F', 8, 2, std::nan("")},
+        {1, 'E', 10, 3, 0.0},    {7, 'F', 6, 0, 0.4},
+    };
+    for (const Case& c : cases) {
+        const std::string field = c.kind == 'F' ? editF(c.w, c.d, c.v) : editE(c.w, c.d, c.v);
+        const std::string expect = std::string(static_cast<std::size_t>(c.x), ' ') + field + "\n";
+        Line line;
+        line.x(c.x);
+        if (c.kind == 'F')
+            line.f(c.w, c.d, c.v);
+        else
+            line.e(c.w, c.d, c.v);
+        EXPECT_EQ(line.str(), expect) << c.x << "X," << c.kind << c.w << "." << c.d;
+        const std::string spec = "(" + std::to_string(c.x) + "X," + c.kind + std::to_string(c.w) + "." +
+                                 std::to_string(c.d) + ")";
+        EXPECT_EQ(fmt(spec, {c.v}), expect) << spec;
+    }
+}
+
 TEST(LineBuilder, EveryLineIsEnded) {
     EXPECT_EQ(Line().str(), "\n");
     EXPECT_EQ(Line().nl(2).str(), "\n\n\n");  // same as (//)

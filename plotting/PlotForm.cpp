@@ -235,16 +235,8 @@ void TPlotForm::FormResize()
 {
     if (!graph_)
         return;
-    TLayoutInput in;
-    in.Width = canvas_->width();
-    in.Height = canvas_->height();
-    in.PixelsX = Dpi().x();
-    in.PixelsY = Dpi().y();
-    in.FontHeight = FontHeight();
-    in.XOnTop = graph_->XOnTop;
-    in.HasTitle = !graph_->Title.empty();
-    in.TitleOnTop = graph_->TitleOnTop;
-    in.ShowLayers = graph_->ShowLayers;
+    const TLayoutInput in = LayoutInputOf(*graph_, canvas_->width(), canvas_->height(), Dpi().x(), Dpi().y(),
+                                          ScreenFontHeight(Dpi().y()));
     layout_ = WindowLayout(in);
     // The window's size comes from the window system some time after it
     // is made: until the user moves the legend it stays in its corner.

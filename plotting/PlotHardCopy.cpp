@@ -20,25 +20,6 @@
 
 namespace axilo {
 
-namespace {
-
-// Layout of the graph's picture on a surface of px x py pixels per inch
-// whose base font is FontHeight pixels high.
-TLayoutInput LayoutInputOf(const TGraphPlot& Graph, int PixelsX, int PixelsY, int FontHeight)
-{
-    TLayoutInput in;
-    in.PixelsX = PixelsX;
-    in.PixelsY = PixelsY;
-    in.FontHeight = ScaledFontHeight(FontHeight, Graph.SizeFont);
-    in.XOnTop = Graph.XOnTop;
-    in.HasTitle = !Graph.Title.empty();
-    in.TitleOnTop = Graph.TitleOnTop;
-    in.ShowLayers = Graph.ShowLayers;
-    return in;
-}
-
-}  // namespace
-
 TPrinterPage PrinterPageOf(const QPageLayout& Layout, int Resolution)
 {
     // The printable area is the paper less the minimum margins.
@@ -67,7 +48,7 @@ TPlotDrawState PrinterDrawState(const TPlotDrawState& Window, const TPrinterPage
     s.PixelsY = Page.PixelsY;
     s.FontHeight = HardCopyFontHeight(Page.PixelsY);
     s.Layout = PrinterLayout(PrinterPageRect(Page, Margins),
-                             LayoutInputOf(*Window.Graph, s.PixelsX, s.PixelsY, s.FontHeight));
+                             LayoutInputOf(*Window.Graph, 0, 0, s.PixelsX, s.PixelsY, s.FontHeight));
     return s;
 }
 
@@ -78,10 +59,7 @@ TPlotDrawState BitmapDrawState(const TPlotDrawState& Window, TBitmapSize Size, i
     s.PixelsX = Ppi;
     s.PixelsY = Ppi;
     s.FontHeight = HardCopyFontHeight(Ppi);
-    TLayoutInput in = LayoutInputOf(*Window.Graph, Ppi, Ppi, s.FontHeight);
-    in.Width = Size.Width;
-    in.Height = Size.Height;
-    s.Layout = BitmapLayout(in);
+    s.Layout = BitmapLayout(LayoutInputOf(*Window.Graph, Size.Width, Size.Height, Ppi, Ppi, s.FontHeight));
     return s;
 }
 

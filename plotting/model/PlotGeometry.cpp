@@ -142,6 +142,22 @@ int HardCopyFontHeight(int ppi)
 
 // ---- layout ----
 
+TLayoutInput LayoutInputOf(const TGraphPlot& Graph, int Width, int Height, int PixelsX, int PixelsY,
+                           int BaseFontHeight)
+{
+    TLayoutInput in;
+    in.Width = Width;
+    in.Height = Height;
+    in.PixelsX = PixelsX;
+    in.PixelsY = PixelsY;
+    in.FontHeight = ScaledFontHeight(BaseFontHeight, Graph.SizeFont);
+    in.XOnTop = Graph.XOnTop;
+    in.HasTitle = !Graph.Title.empty();
+    in.TitleOnTop = Graph.TitleOnTop;
+    in.ShowLayers = Graph.ShowLayers;
+    return in;
+}
+
 TPlotLayout WindowLayout(const TLayoutInput& In)
 {
     const int fh = In.FontHeight;

@@ -90,6 +90,12 @@ struct TLayoutInput {
     bool ShowLayers = false;
 };
 
+// The layout input of the graph's picture on a surface of Width x Height
+// pixels at PixelsX x PixelsY per inch whose base font is BaseFontHeight
+// pixels high (scaled here by the graph's SizeFont).
+TLayoutInput LayoutInputOf(const TGraphPlot& Graph, int Width, int Height, int PixelsX, int PixelsY,
+                           int BaseFontHeight);
+
 // Plot area and soil column of the plot window's client area.
 TPlotLayout WindowLayout(const TLayoutInput& In);
 

@@ -90,9 +90,9 @@ std::string TWordReader::NextWord()
     return lines_[static_cast<std::size_t>(currentLine_)].Words[static_cast<std::size_t>(currentWord_++)];
 }
 
-void TWordReader::RaiseAtLastWord(const char* expected) const
+void TWordReader::RaiseAtLastWord(const std::string& What) const
 {
-    throw EInOutError(Format("Error on Line %d Item %d\r%s", {currentLine_ + 1, currentWord_, expected}));
+    throw EInOutError(Format("Error on Line %d Item %d\r%s", {currentLine_ + 1, currentWord_, What}));
 }
 
 int TWordReader::ReadInteger()

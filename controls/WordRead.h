@@ -42,8 +42,11 @@ public:
     int CurrentWord() const { return currentWord_; }
     const std::vector<TWordContainer>& Lines() const { return lines_; }
 
+    // A fault of the word just read, located as the reader's own errors:
+    // "Error on Line n Item m", a line break, then What.
+    [[noreturn]] void RaiseAtLastWord(const std::string& What) const;
+
 private:
-    [[noreturn]] void RaiseAtLastWord(const char* expected) const;
 
     std::vector<TWordContainer> lines_;
     int currentLine_ = 0;

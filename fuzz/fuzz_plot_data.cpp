@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "NumberFormat.h"
+#include "EngineValues.h"
 #include "PlotFileReader.h"
 #include "ResultGraphs.h"
 #include "SoilTables.h"
@@ -91,7 +92,7 @@ private:
         long double v = 0;
         if (axilo::TextToFloat(w.text, v, '.') != axilo::ParseStatus::Ok)
             throw WalkStop{false, w.at, "A floating point number was expected but not found."};
-        if (v > axilo::kMaxPlotValue || v < -axilo::kMaxPlotValue)
+        if (v > axilo::kMaxEngineValue || v < -axilo::kMaxEngineValue)
             throw WalkStop{false, w.at, axilo::kValueOutOfRange};
         return v;
     }

@@ -25,6 +25,7 @@
 
 #include "DecimalSeparator.h"
 #include "NumberFormat.h"
+#include "EngineValues.h"
 #include "ProgramData.h"
 #include "SoilTables.h"
 #include "WordRead.h"
@@ -108,8 +109,8 @@ void checkLocatedMessage(const std::string& msg, const std::string& file) {
         fits = integerOutside(named, 1, axilo::SoilType::Count);
     else if (text == "The interface condition must be from 1 to 4.")
         fits = integerOutside(named, 1, 4);
-    else if (text == "The number is beyond the range of the engine's values.")
-        fits = axilo::TextToFloat(named, v, '.') == axilo::ParseStatus::Ok && std::fabs(v) > 3.40282347e38L;
+    else if (text == axilo::kValueOutOfRange)
+        fits = axilo::TextToFloat(named, v, '.') == axilo::ParseStatus::Ok && std::fabs(v) > axilo::kMaxEngineValue;
     else
         fault("unexpected message: " + msg);
     if (!fits) fault("message names a word without that fault (\"" + named + "\"): " + msg);

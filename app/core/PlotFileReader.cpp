@@ -1,5 +1,6 @@
 #include "PlotFileReader.h"
 
+#include "EngineValues.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
 #include "WordRead.h"
@@ -10,45 +11,27 @@ namespace axilo {
 
 namespace {
 
-// A header count outside its bounds, located like the reader's own errors.
-[[noreturn]] void RaiseCount(const TWordReader& reader, const char* what, int value, int low, int high)
-{
-    throw EInOutError(Format("Error on Line %d Item %d\rThe %s %d is outside %d to %d.",
-                             {reader.CurrentLine() + 1, reader.CurrentWord(), what, value, low, high}));
-}
-
 int ReadCount(TWordReader& reader, const char* what, int low, int high)
 {
     const int value = reader.ReadInteger();
     if (value < low || value > high)
-        RaiseCount(reader, what, value, low, high);
-    return value;
-}
-
-// A value of a row or curve; one beyond single precision is refused, so
-// sums of two values stay finite in the graphs.
-long double ReadValue(TWordReader& reader)
-{
-    const long double value = reader.ReadFloat();
-    if (value > kMaxPlotValue || value < -kMaxPlotValue)
-        throw EInOutError(Format("Error on Line %d Item %d\r%s",
-                                 {reader.CurrentLine() + 1, reader.CurrentWord(), kValueOutOfRange}));
+        reader.RaiseAtLastWord(Format("The %s %d is outside %d to %d.", {what, value, low, high}));
     return value;
 }
 
 PlotRow ReadRow(TWordReader& reader, bool currentLayout)
 {
     PlotRow row;
-    row.Depth = ReadValue(reader);
-    row.Side = ReadValue(reader);
-    row.Base = ReadValue(reader);
-    row.Total = ReadValue(reader);
+    row.Depth = ReadEngineValue(reader);
+    row.Side = ReadEngineValue(reader);
+    row.Base = ReadEngineValue(reader);
+    row.Total = ReadEngineValue(reader);
     if (currentLayout) {
-        row.DesignSide = ReadValue(reader);
-        row.DesignBase = ReadValue(reader);
-        row.DesignTotal = ReadValue(reader);
+        row.DesignSide = ReadEngineValue(reader);
+        row.DesignBase = ReadEngineValue(reader);
+        row.DesignTotal = ReadEngineValue(reader);
     } else {
-        ReadValue(reader);  // a fifth value that nothing uses
+        ReadEngineValue(reader);  // a fifth value that nothing uses
     }
     return row;
 }
@@ -57,10 +40,10 @@ SettlementCurve ReadCurve(TWordReader& reader)
 {
     SettlementCurve curve;
     for (SettlementPoint& p : curve) {
-        p.TopLoad = ReadValue(reader);
-        p.TopMovement = ReadValue(reader);
-        p.TipLoad = ReadValue(reader);
-        p.TipMovement = ReadValue(reader);
+        p.TopLoad = ReadEngineValue(reader);
+        p.TopMovement = ReadEngineValue(reader);
+        p.TipLoad = ReadEngineValue(reader);
+        p.TipMovement = ReadEngineValue(reader);
     }
     return curve;
 }
@@ -73,8 +56,8 @@ PlotBlock ReadBlock(TWordReader& reader, bool currentLayout, int& diameters)
     if (diameters == 0)
         diameters = block.DiameterCount;
     else if (block.DiameterCount != diameters)
-        throw EInOutError(Format("Error on Line %d Item %d\rThe number of diameters %d differs from %d in the first block.",
-                                 {reader.CurrentLine() + 1, reader.CurrentWord(), block.DiameterCount, diameters}));
+        reader.RaiseAtLastWord(Format("The number of diameters %d differs from %d in the first block.",
+                                      {block.DiameterCount, diameters}));
     const int rows = ReadCount(reader, "number of rows", kMinPlotRows, kMaxPlotRows);
     block.SettlementMode = ReadCount(reader, "load-settlement mode", 0, kMaxSettlementMode);
     block.Rows.reserve(static_cast<std::size_t>(rows));

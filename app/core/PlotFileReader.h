@@ -24,9 +24,7 @@ inline constexpr const char* kPlotReadErrorMessage = "An error occured in runnin
 // diameter (plus the two leading rows) and sweeps at most 10000 diameters.
 // The engine sweeps at most about 200 diameters (100 ft in 0.5 ft steps).
 inline constexpr int kMaxPlotDiameters = 201;
-// The engine writes single precision: a value beyond it is no engine's.
-inline constexpr long double kMaxPlotValue = 3.40282347e38L;
-inline constexpr const char* kValueOutOfRange = "The number is beyond the range of the engine's values.";
+
 inline constexpr int kMinPlotRows = 2;
 inline constexpr int kMaxPlotRows = 502;
 inline constexpr int kMaxSettlementMode = 3;

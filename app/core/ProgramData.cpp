@@ -2,6 +2,7 @@
 
 #include "ColumnTypes.h"
 #include "DecimalSeparator.h"
+#include "EngineValues.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
 #include "WordRead.h"
@@ -78,25 +79,6 @@ bool IsIntegerItem(int Soil, Item I)
     default:
         return false;
     }
-}
-
-// A read error at the word just read, in the reader's own form.
-constexpr long double kMaxFileValue = 3.40282347e38L;
-constexpr const char* kFileValueOutOfRange = "The number is beyond the range of the engine's values.";
-
-[[noreturn]] void RaiseAt(const TWordReader& Reader, const char* What)
-{
-    throw EInOutError(Format("Error on Line %d Item %d\r%s", {Reader.CurrentLine() + 1, Reader.CurrentWord(), What}));
-}
-
-// A real of the file. The engine holds every value in single precision,
-// and a value beyond it would be saved as text that reads back as no number.
-long double ReadReal(TWordReader& Reader)
-{
-    const long double value = Reader.ReadFloat();
-    if (value > kMaxFileValue || value < -kMaxFileValue)
-        RaiseAt(Reader, kFileValueOutOfRange);
-    return value;
 }
 
 }  // namespace
@@ -314,8 +296,8 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
     SetUnits(r.ReadInteger());
     designControl_ = r.ReadInteger();
     loadingType_ = r.ReadInteger();
-    upliftReductionFactor_ = ReadReal(r);
-    outputIncrement_ = ReadReal(r);
+    upliftReductionFactor_ = ReadEngineValue(r);
+    outputIncrement_ = ReadEngineValue(r);
     sandTipOption_ = 1;
     currentFormat_ = CurrentLayout;
     if (CurrentLayout) {
@@ -332,27 +314,27 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
 
     for (long double* v : {&minDiameter_, &maxDiameter_, &bellRatio_, &bellAngle_, &topExclusion_,
                            &bottomExclusion_, &elasticModulus_})
-        *v = ReadReal(r);
+        *v = ReadEngineValue(r);
 
     const int layers = r.ReadInteger();
     if (layers < 1 || layers > kMaxLayers)
-        RaiseAt(r, "The number of soil layers must be from 1 to 20.");
+        r.RaiseAtLastWord("The number of soil layers must be from 1 to 20.");
     TGridTable& d = tables_.D();
     d.SetRowCount(layers);
 
-    waterTableDepth_ = ReadReal(r);
-    const long double lengthOrLoad = ReadReal(r);
+    waterTableDepth_ = ReadEngineValue(r);
+    const long double lengthOrLoad = ReadEngineValue(r);
     designLoad_ = designControl_ == DesignControl::DesignLoad ? lengthOrLoad : 0;
     shaftLength_ = designControl_ == DesignControl::DesignLoad ? 0 : lengthOrLoad;
-    fsSide_ = ReadReal(r);
-    fsBase_ = ReadReal(r);
+    fsSide_ = ReadEngineValue(r);
+    fsBase_ = ReadEngineValue(r);
 
     for (int layer = 0; layer < layers; ++layer) {
         const int soil = r.ReadInteger();
         if (!SoilType::IsValid(soil))
-            RaiseAt(r, "The soil type must be from 1 to 9.");
+            r.RaiseAtLastWord("The soil type must be from 1 to 9.");
         d.Cell(LayerColumn::SoilType, layer)->SetInteger(soil);
-        d.Cell(LayerColumn::Bottom, layer)->SetFloat(ReadReal(r));
+        d.Cell(LayerColumn::Bottom, layer)->SetFloat(ReadEngineValue(r));
         TGridTable* p = tables_.ParametersOf(layer);
         p->SetNumber(layer + 1);
         p->SetRowCount(p->MinRows());
@@ -363,18 +345,18 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
                 if (item == Item::RFSide && r.WordCount() < static_cast<int>(items.size()))
                     break;  // a row without the LRFD factors keeps their defaults
                 if (item == Item::Filler) {
-                    ReadReal(r);
+                    ReadEngineValue(r);
                 } else if (IsIntegerItem(soil, item)) {
                     const int value = r.ReadInteger();
                     try {
                         p->Cell(ParameterColumnOf(item), row)->SetInteger(value);
                     } catch (const ERangeError&) {
-                        RaiseAt(r, "The interface condition must be from 1 to 4.");
+                        r.RaiseAtLastWord("The interface condition must be from 1 to 4.");
                     }
                 } else if (const int c = LayerColumnOf(item); c >= 0) {
-                    d.Cell(c, layer)->SetFloat(ReadReal(r));
+                    d.Cell(c, layer)->SetFloat(ReadEngineValue(r));
                 } else {
-                    p->Cell(ParameterColumnOf(item), row)->SetFloat(ReadReal(r));
+                    p->Cell(ParameterColumnOf(item), row)->SetFloat(ReadEngineValue(r));
                 }
             }
         }
@@ -385,7 +367,7 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
             tail = 3;
         if (tail >= 0)
             for (int row = 0; row < 2; ++row)
-                p->Cell(tail, row)->SetFloat(ReadReal(r));
+                p->Cell(tail, row)->SetFloat(ReadEngineValue(r));
     }
 }
 

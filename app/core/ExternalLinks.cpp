@@ -9,8 +9,8 @@ namespace axilo {
 QString HelpDocumentFile(THelpDocument Document)
 {
     switch (Document) {
+    // The old help file has no viewer here: the contents are the user's manual.
     case THelpDocument::Contents:
-        return QStringLiteral("Axilo_2012.chm");
     case THelpDocument::UsersManual:
         return QStringLiteral("Axilo 2012 Users Manual.pdf");
     case THelpDocument::TechnicalManual:

@@ -13,8 +13,9 @@ namespace axilo {
 
 enum class THelpDocument { Contents, UsersManual, TechnicalManual };
 
-// The document's file name in the program's folder. The technical manual
-// is a PDF: a script is never handed to the desktop.
+// The document's file name in the program's folder. Help > Contents opens
+// the user's manual. The technical manual is a PDF: a script is never handed
+// to the desktop.
 QString HelpDocumentFile(THelpDocument Document);
 
 // The path and query that the update check adds to the configured address.

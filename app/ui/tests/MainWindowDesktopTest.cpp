@@ -30,12 +30,14 @@ TEST_F(MainWindowTest, HelpDocumentsOpenFromTheProgramFolderOrSaySoWhenMissing)
     EXPECT_EQ(shell->urls[0], QUrl::fromLocalFile(program.filePath("Axilo 2012 Users Manual.pdf")));
     EXPECT_TRUE(messages.empty());
 
+    // Contents is the user's manual: the old help file has no viewer here.
     w.Actions().Contents->trigger();
+    ASSERT_EQ(shell->urls.size(), 2);
+    EXPECT_EQ(shell->urls[1], QUrl::fromLocalFile(program.filePath("Axilo 2012 Users Manual.pdf")));
     w.Actions().TechnicalManual->trigger();
-    EXPECT_EQ(shell->urls.size(), 1);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find("Axilo_2012.chm"), std::string::npos);
-    EXPECT_NE(messages[1].find("AxiloTechnicalManual.pdf"), std::string::npos);
+    EXPECT_EQ(shell->urls.size(), 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("AxiloTechnicalManual.pdf"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, UpdateCheckOpensTheConfiguredWebAddressOnly)

@@ -5,7 +5,8 @@ set -euo pipefail
 pkgs=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools libgl-dev
       clang libclang-rt-14-dev xvfb locales
       fonts-liberation2 fonts-dejavu-core
-      poppler-utils   # pdftoppm: pictures of printed PDF pages
+      poppler-utils   # pdftoppm, pdftotext: pictures and text of printed PDF pages
+      dpkg-dev file   # cpack -G DEB: the package's library dependencies
       qt6-qpa-plugins # the X11 platform of the program on a real display
       # The journey on a real X server: window manager, input events,
       # clipboard and screenshots.

@@ -20,3 +20,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-san --output-on-failure -j"$jobs"
 
 bash tools/fuzz.sh --regress
+bash tools/install-check.sh build

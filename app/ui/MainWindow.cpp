@@ -6,6 +6,7 @@
 #include "EditorCommand.h"
 #include "IconArrangement.h"
 #include "MessageBoxes.h"
+#include "ProgramFolder.h"
 #include "ProgramInfo.h"
 #include "RunFiles.h"
 #include "TableForm.h"
@@ -50,7 +51,7 @@ MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
       tables_(std::make_unique<TSoilTables>()),
       dialogs_(std::make_unique<TMainDialogs>()),
       shell_(std::make_unique<TShell>()),
-      programFolder_(QCoreApplication::applicationDirPath())
+      programFolder_(ProgramFolder())
 {
     project_ = std::make_unique<TProgramData>(*tables_);
     tables_->SetLayerComments(false);

@@ -1,6 +1,10 @@
-// The program axilo2012: the application object, the main window with its
-// start-up project, and the elevation view, which opens at start.
+// The program axilo2012: the application object, the message boxes, the
+// main window with its child windows, the run on the engine library beside
+// the program, the start-up project, and the elevation view, which opens at
+// start. Everything the program installs is installed here.
 #include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "ProgramFolder.h"
 #include "ProgramInfo.h"
 #include "ProgramWindows.h"
 #include "ToolIcons.h"
@@ -16,8 +20,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QLatin1String(axilo::kVersionText));
     QApplication::setWindowIcon(axilo::ProgramIcon());
 
+    axilo::InstallInformationBoxes();
+
     axilo::MainWindow main;
-    axilo::RegisterProgramWindows(main);
+    axilo::RegisterProgramWindows(main, axilo::EngineLibraryPath());
     const QStringList arguments = QApplication::arguments();
     main.Start(arguments.value(1));
     main.show();

@@ -95,7 +95,9 @@ std::vector<QAction*> AddTagged(QMenu* menu, const std::vector<std::pair<const c
 
 }  // namespace
 
-TPlotForm::TPlotForm(TGraphPlot& Graph) : graph_(&Graph)
+TPlotForm::TPlotForm(TGraphPlot& Graph) : TPlotForm(Graph, PlotFormArea()) {}
+
+TPlotForm::TPlotForm(TGraphPlot& Graph, QMdiArea* Area) : graph_(&Graph)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("PlotForm"));
@@ -130,7 +132,7 @@ TPlotForm::TPlotForm(TGraphPlot& Graph) : graph_(&Graph)
     legend_->setVisible(legendOffered_);
     PlotLegend->setVisible(legendOffered_);
 
-    if (QMdiArea* area = PlotFormArea()) {
+    if (QMdiArea* area = Area) {
         subWindow_ = area->addSubWindow(this);
         subWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // The window opens maximised; restored, it takes two thirds of the area.
@@ -596,6 +598,15 @@ QMdiArea* PlotFormArea()
 TPlotViewFactory InstallPlotForms()
 {
     return SetPlotViewFactory([](TGraphPlot& graph) -> TPlotView* { return new TPlotForm(graph); });
+}
+
+TPlotViewFactory InstallPlotForms(QMdiArea* Area)
+{
+    // The area may go first (the program's end): windows made after that are
+    // windows of their own.
+    return SetPlotViewFactory([area = QPointer<QMdiArea>(Area)](TGraphPlot& graph) -> TPlotView* {
+        return new TPlotForm(graph, area.data());
+    });
 }
 
 }  // namespace axilo

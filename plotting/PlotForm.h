@@ -2,10 +2,10 @@
 // PlotRenderer) in its client area, holds the zoom, the legend list and the
 // "&Plot" menu, and opens the graph dialogs.
 //
-// The program installs the window maker once: SetPlotFormArea with its
-// document area (windows then open there as maximised sub-windows), then
-// InstallPlotForms; TGraphPlot::Show does the rest. Without an area the
-// windows are top-level windows of their own.
+// The program installs the window maker once: InstallPlotForms with its
+// document area (windows then open there as maximised sub-windows);
+// TGraphPlot::Show does the rest. Without an area the windows are top-level
+// windows of their own.
 //
 // Printing, page set-up and saving are not part of the window: their menu
 // items emit PrintRequested, PageSetupRequested and SaveRequested, and are
@@ -37,8 +37,10 @@ class TPlotForm : public QWidget, public TPlotView {
 
 public:
     // Sets the window up for the graph (ranges, active curves, legend and
-    // menu); the graph owns the window from now on.
+    // menu); the graph owns the window from now on. It opens in Area when
+    // there is one; without the argument, in the one of SetPlotFormArea.
     explicit TPlotForm(TGraphPlot& Graph);
+    TPlotForm(TGraphPlot& Graph, QMdiArea* Area);
     ~TPlotForm() override;
 
     // ---- the graph's side ----
@@ -157,13 +159,14 @@ private:
     bool shown_ = false;
 };
 
-// The document area that plot windows open in (the main window's); with
-// none they open as windows of their own.
+// The document area that plot windows made by InstallPlotForms() open in;
+// with none they open as windows of their own.
 void SetPlotFormArea(QMdiArea* Area);
 QMdiArea* PlotFormArea();
 
 // Makes TPlotForm the plot window of every graph; returns the factory it
-// replaces.
+// replaces. Without an Area the windows take the one of SetPlotFormArea.
 TPlotViewFactory InstallPlotForms();
+TPlotViewFactory InstallPlotForms(QMdiArea* Area);
 
 }  // namespace axilo

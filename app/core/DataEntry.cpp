@@ -6,51 +6,12 @@ namespace axilo {
 
 TProjectValues ProjectValues(const TProgramData& P)
 {
-    TProjectValues v;
-    v.Units = P.Units();
-    v.Title = P.Title();
-    v.OutputIncrement = P.OutputIncrement();
-    v.DesignControl = P.DesignControl();
-    v.LoadingType = P.LoadingType();
-    v.UpliftReductionFactor = P.UpliftReductionFactor();
-    v.MinDiameter = P.MinDiameter();
-    v.MaxDiameter = P.MaxDiameter();
-    v.BellRatio = P.BellRatio();
-    v.BellAngle = P.BellAngle();
-    v.TopExclusion = P.TopExclusion();
-    v.BottomExclusion = P.BottomExclusion();
-    v.ElasticModulus = P.ElasticModulus();
-    v.WaterTableDepth = P.WaterTableDepth();
-    v.ShaftLength = P.ShaftLength();
-    v.FSSide = P.FSSide();
-    v.FSBase = P.FSBase();
-    v.DesignLoad = P.DesignLoad();
-    v.SandTipOption = P.SandTipOption();
-    v.DesignMethod = P.DesignMethod();
-    return v;
+    return P.Values();
 }
 
 void StoreProjectValues(TProgramData& P, const TProjectValues& v)
 {
-    P.SetTitle(v.Title);
-    P.SetOutputIncrement(v.OutputIncrement);
-    P.SetDesignControl(v.DesignControl);
-    P.SetLoadingType(v.LoadingType);
-    P.SetUpliftReductionFactor(v.UpliftReductionFactor);
-    P.SetMinDiameter(v.MinDiameter);
-    P.SetMaxDiameter(v.MaxDiameter);
-    P.SetBellRatio(v.BellRatio);
-    P.SetBellAngle(v.BellAngle);
-    P.SetTopExclusion(v.TopExclusion);
-    P.SetBottomExclusion(v.BottomExclusion);
-    P.SetElasticModulus(v.ElasticModulus);
-    P.SetWaterTableDepth(v.WaterTableDepth);
-    P.SetShaftLength(v.ShaftLength);
-    P.SetFSSide(v.FSSide);
-    P.SetFSBase(v.FSBase);
-    P.SetDesignLoad(v.DesignLoad);
-    P.SetSandTipOption(v.SandTipOption);
-    P.SetModified(true);
+    P.StoreValues(v);
 }
 
 }  // namespace axilo

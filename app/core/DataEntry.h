@@ -6,6 +6,7 @@
 
 #include "DataEdit.h"
 #include "ProgramData.h"
+#include "ProjectValues.h"
 
 #include <QString>
 
@@ -13,33 +14,6 @@
 #include <string_view>
 
 namespace axilo {
-
-// The saved scalars of a project, as the windows read and store them. Two
-// snapshots that differ mean the project changed and must be saved.
-struct TProjectValues {
-    int Units = kEnglish;
-    QString Title;
-    long double OutputIncrement = 1.0L;
-    int DesignControl = ::axilo::DesignControl::ShaftLength;
-    int LoadingType = ::axilo::LoadingType::Compression;
-    long double UpliftReductionFactor = 1.0L;
-    long double MinDiameter = 0;
-    long double MaxDiameter = 0;
-    long double BellRatio = 0;
-    long double BellAngle = 0;
-    long double TopExclusion = 0;
-    long double BottomExclusion = 0;
-    long double ElasticModulus = 0;
-    long double WaterTableDepth = 0;
-    long double ShaftLength = 0;
-    long double FSSide = 2.5L;
-    long double FSBase = 3.0L;
-    long double DesignLoad = 0;
-    int SandTipOption = 1;
-    int DesignMethod = ::axilo::DesignMethod::ASD;
-
-    bool operator==(const TProjectValues&) const = default;
-};
 
 // The saved scalars of Project.
 TProjectValues ProjectValues(const TProgramData& Project);

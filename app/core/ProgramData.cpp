@@ -93,22 +93,11 @@ void TProgramData::Defaults()
 {
     fileName_ = QString::fromLatin1(kNewProjectName);
     unreadRest_ = false;
-    units_ = kEnglish;
-    title_ = QString::fromLatin1(kNewProjectTitle);
-    minDiameter_ = maxDiameter_ = bellRatio_ = bellAngle_ = 0;
-    topExclusion_ = bottomExclusion_ = elasticModulus_ = 0;
-    waterTableDepth_ = shaftLength_ = designLoad_ = 0;
+    values_ = TProjectValues{};
+    // The values are English already: this brings every table back to it.
     SetUnits(kEnglish);
-    sandTipOption_ = 1;
     currentFormat_ = true;
-    fsSide_ = 2.5L;
-    fsBase_ = 3.0L;
-    designControl_ = DesignControl::ShaftLength;
-    loadingType_ = LoadingType::Compression;
-    upliftReductionFactor_ = 1.0L;
     settlementFlag_ = 1;
-    outputIncrement_ = 1.0L;
-    designMethod_ = DesignMethod::ASD;
 }
 
 void TProgramData::Create()
@@ -121,8 +110,8 @@ void TProgramData::Create()
 void TProgramData::SetUnits(int Units)
 {
     Units = std::clamp(Units, kEnglish, kSI);
-    const bool differs = Units != units_;
-    units_ = Units;
+    const bool differs = Units != values_.Units;
+    values_.Units = Units;
     // Also when the system stays: a new project brings every table back to
     // English units this way.
     tables_.SetUnits(Units);
@@ -131,13 +120,23 @@ void TProgramData::SetUnits(int Units)
         const long double length = toSI ? 1.0L / kFeetPerMetre : kFeetPerMetre;
         const long double modulus = toSI ? 1.0L / kPsiPerKPa : kPsiPerKPa;
         const long double force = toSI ? 1.0L / kTonsPerKN : kTonsPerKN;
-        for (long double* v : {&minDiameter_, &maxDiameter_, &topExclusion_, &bottomExclusion_, &shaftLength_,
-                               &waterTableDepth_})
-            *v *= length;
-        elasticModulus_ *= modulus;
-        designLoad_ *= force;
+        for (long double TProjectValues::*field : kLengthFields)
+            values_.*field *= length;
+        values_.ElasticModulus *= modulus;
+        values_.DesignLoad *= force;
     }
     emit UnitsChanged(Units);
+}
+
+void TProgramData::StoreValues(const TProjectValues& Values)
+{
+    const int units = values_.Units;
+    const int method = values_.DesignMethod;
+    values_ = Values;
+    values_.Units = units;
+    values_.DesignMethod = method;
+    SetTitle(Values.Title);
+    SetModified(true);
 }
 
 void TProgramData::SetFileName(const QString& Value)
@@ -157,7 +156,7 @@ void TProgramData::SetTitle(const QString& Value)
     t.replace(QLatin1String("\r\n"), QLatin1String(" "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    title_ = t;
+    values_.Title = t;
 }
 
 bool TProgramData::IsModified() const { return modified_ || tables_.IsChanged(); }
@@ -183,25 +182,28 @@ std::string TProgramData::WriteText()
         return s;
     };
 
-    line(title_.toStdString());
-    line(std::to_string(units_) + " ");
+    line(values_.Title.toStdString());
+    line(std::to_string(values_.Units) + " ");
 
-    designControl_ = shaftLength_ > 0 ? DesignControl::ShaftLength : DesignControl::DesignLoad;
-    if (designControl_ == DesignControl::DesignLoad)
-        shaftLength_ = 0;
+    values_.DesignControl = values_.ShaftLength > 0 ? DesignControl::ShaftLength : DesignControl::DesignLoad;
+    if (values_.DesignControl == DesignControl::DesignLoad)
+        values_.ShaftLength = 0;
     else
-        designLoad_ = 0;
-    line(joined({std::to_string(designControl_), std::to_string(loadingType_), FloatToText(upliftReductionFactor_),
-                 FloatToText(outputIncrement_), std::to_string(sandTipOption_), std::to_string(designMethod_)}));
+        values_.DesignLoad = 0;
+    line(joined({std::to_string(values_.DesignControl), std::to_string(values_.LoadingType),
+                 FloatToText(values_.UpliftReductionFactor), FloatToText(values_.OutputIncrement),
+                 std::to_string(values_.SandTipOption), std::to_string(values_.DesignMethod)}));
     currentFormat_ = true;
-    line(joined({FloatToText(minDiameter_), FloatToText(maxDiameter_), FloatToText(bellRatio_),
-                 FloatToText(bellAngle_), FloatToText(topExclusion_), FloatToText(bottomExclusion_),
-                 FloatToText(elasticModulus_)}));
+    std::string shaft;
+    for (long double TProjectValues::*field : kShaftRecordFields)
+        shaft += (shaft.empty() ? "" : " ") + FloatToText(values_.*field);
+    line(shaft);
 
     const TGridTable& d = tables_.D();
-    line(joined({std::to_string(d.RowCount()), FloatToText(waterTableDepth_),
-                 FloatToText(designControl_ == DesignControl::DesignLoad ? designLoad_ : shaftLength_),
-                 FloatToText(fsSide_), FloatToText(fsBase_)}));
+    line(joined({std::to_string(d.RowCount()), FloatToText(values_.WaterTableDepth),
+                 FloatToText(values_.DesignControl == DesignControl::DesignLoad ? values_.DesignLoad
+                                                                                 : values_.ShaftLength),
+                 FloatToText(values_.FSSide), FloatToText(values_.FSBase)}));
 
     for (int layer = 0; layer < d.RowCount(); ++layer) {
         const int soil = tables_.SoilTypeOf(layer);
@@ -265,7 +267,7 @@ std::string TProgramData::CreateFromFile(const QString& FileName, bool CurrentLa
 {
     Create();
     fileName_ = FileName;
-    units_ = kEnglish;
+    values_.Units = kEnglish;
     for (TGridTable* t : tables_.All())
         t->SetRowCount(0);
     std::string message;
@@ -292,29 +294,28 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
         throw EInOutError("The file " + FileName.toStdString() + " cannot be opened.\r" + f.errorString().toStdString());
     TWordReader r(QFile::encodeName(FileName).toStdString());
 
-    title_ = QString::fromStdString(r.ReadLine());
+    values_.Title = QString::fromStdString(r.ReadLine());
     SetUnits(r.ReadInteger());
-    designControl_ = r.ReadInteger();
-    loadingType_ = r.ReadInteger();
-    upliftReductionFactor_ = ReadEngineValue(r);
-    outputIncrement_ = ReadEngineValue(r);
-    sandTipOption_ = 1;
+    values_.DesignControl = r.ReadInteger();
+    values_.LoadingType = r.ReadInteger();
+    values_.UpliftReductionFactor = ReadEngineValue(r);
+    values_.OutputIncrement = ReadEngineValue(r);
+    values_.SandTipOption = 1;
     currentFormat_ = CurrentLayout;
     if (CurrentLayout) {
-        sandTipOption_ = r.ReadInteger();
-        designMethod_ = r.ReadInteger();
+        values_.SandTipOption = r.ReadInteger();
+        values_.DesignMethod = r.ReadInteger();
     } else {
         if (r.WordCount() >= 5)
-            sandTipOption_ = r.ReadInteger();
+            values_.SandTipOption = r.ReadInteger();
         // A record 3 of the current layout opened as older: the design
         // method is not taken, and record 4 still starts on its own line.
         if (r.CurrentWord() > 0 && r.CurrentWord() < r.WordCount())
             r.ReadLine();
     }
 
-    for (long double* v : {&minDiameter_, &maxDiameter_, &bellRatio_, &bellAngle_, &topExclusion_,
-                           &bottomExclusion_, &elasticModulus_})
-        *v = ReadEngineValue(r);
+    for (long double TProjectValues::*field : kShaftRecordFields)
+        values_.*field = ReadEngineValue(r);
 
     const int layers = r.ReadInteger();
     if (layers < 1 || layers > kMaxLayers)
@@ -322,12 +323,12 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
     TGridTable& d = tables_.D();
     d.SetRowCount(layers);
 
-    waterTableDepth_ = ReadEngineValue(r);
+    values_.WaterTableDepth = ReadEngineValue(r);
     const long double lengthOrLoad = ReadEngineValue(r);
-    designLoad_ = designControl_ == DesignControl::DesignLoad ? lengthOrLoad : 0;
-    shaftLength_ = designControl_ == DesignControl::DesignLoad ? 0 : lengthOrLoad;
-    fsSide_ = ReadEngineValue(r);
-    fsBase_ = ReadEngineValue(r);
+    values_.DesignLoad = values_.DesignControl == DesignControl::DesignLoad ? lengthOrLoad : 0;
+    values_.ShaftLength = values_.DesignControl == DesignControl::DesignLoad ? 0 : lengthOrLoad;
+    values_.FSSide = ReadEngineValue(r);
+    values_.FSBase = ReadEngineValue(r);
 
     for (int layer = 0; layer < layers; ++layer) {
         const int soil = r.ReadInteger();

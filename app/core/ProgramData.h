@@ -9,6 +9,7 @@
 // held in the project's own unit system (Units).
 #pragma once
 
+#include "ProjectValues.h"
 #include "SoilTables.h"
 
 #include <QObject>
@@ -21,25 +22,6 @@ namespace axilo {
 // The name of a project that has never been saved; Save goes through Save As
 // while the project has it.
 inline constexpr const char* kNewProjectName = "NewShaft.axd";
-inline constexpr const char* kNewProjectTitle = "New Pile";
-
-// Unit systems.
-inline constexpr int kEnglish = 1;
-inline constexpr int kSI = 2;
-
-// Design control, loading type and design method codes.
-namespace DesignControl {
-inline constexpr int DesignLoad = 1;
-inline constexpr int ShaftLength = 2;
-}  // namespace DesignControl
-namespace LoadingType {
-inline constexpr int Compression = 1;
-inline constexpr int Uplift = 2;
-}  // namespace LoadingType
-namespace DesignMethod {
-inline constexpr int LRFD = 1;
-inline constexpr int ASD = 2;
-}  // namespace DesignMethod
 
 // A real of the project file's header records: general format with 8
 // significant digits, no minimum exponent digits, the separator in force
@@ -72,9 +54,15 @@ public:
     // Switches the unit system (clamped to 1..2) and every soil table;
     // converts the scalars only when the system changes. Emits UnitsChanged.
     void SetUnits(int Units);
-    int Units() const { return units_; }
+    int Units() const { return values_.Units; }
 
     TSoilTables& Tables() const { return tables_; }
+
+    // The saved scalars (ProjectValues.h). StoreValues takes every one but
+    // the unit system and the design method, which have their own switches,
+    // and marks the project modified.
+    const TProjectValues& Values() const { return values_; }
+    void StoreValues(const TProjectValues& Values);
 
     // Full path of the project file; kNewProjectName until saved.
     const QString& FileName() const { return fileName_; }
@@ -85,66 +73,66 @@ public:
     bool NeedsSaveAs() const;
 
     // One line of description; line breaks become blanks.
-    const QString& Title() const { return title_; }
+    const QString& Title() const { return values_.Title; }
     void SetTitle(const QString& Value);
 
     // Output increment of the result tables; never converted.
-    long double OutputIncrement() const { return outputIncrement_; }
-    void SetOutputIncrement(long double Value) { outputIncrement_ = Value; }
+    long double OutputIncrement() const { return values_.OutputIncrement; }
+    void SetOutputIncrement(long double Value) { values_.OutputIncrement = Value; }
     // DesignControl::DesignLoad or ::ShaftLength; recomputed on every save.
-    int DesignControl() const { return designControl_; }
-    void SetDesignControl(int Value) { designControl_ = Value; }
+    int DesignControl() const { return values_.DesignControl; }
+    void SetDesignControl(int Value) { values_.DesignControl = Value; }
     // LoadingType::Compression or ::Uplift.
-    int LoadingType() const { return loadingType_; }
-    void SetLoadingType(int Value) { loadingType_ = Value; }
-    long double UpliftReductionFactor() const { return upliftReductionFactor_; }
-    void SetUpliftReductionFactor(long double Value) { upliftReductionFactor_ = Value; }
+    int LoadingType() const { return values_.LoadingType; }
+    void SetLoadingType(int Value) { values_.LoadingType = Value; }
+    long double UpliftReductionFactor() const { return values_.UpliftReductionFactor; }
+    void SetUpliftReductionFactor(long double Value) { values_.UpliftReductionFactor = Value; }
 
     // Shaft: diameters (length; MaxDiameter 0 = same as the smallest), bell
     // ratio (0 = straight), bell angle from the vertical (degrees),
     // exclusion zones (length), concrete modulus (lb/in2 or kN/m2).
-    long double MinDiameter() const { return minDiameter_; }
-    void SetMinDiameter(long double Value) { minDiameter_ = Value; }
-    long double MaxDiameter() const { return maxDiameter_; }
-    void SetMaxDiameter(long double Value) { maxDiameter_ = Value; }
-    long double BellRatio() const { return bellRatio_; }
-    void SetBellRatio(long double Value) { bellRatio_ = Value; }
-    long double BellAngle() const { return bellAngle_; }
-    void SetBellAngle(long double Value) { bellAngle_ = Value; }
-    long double TopExclusion() const { return topExclusion_; }
-    void SetTopExclusion(long double Value) { topExclusion_ = Value; }
-    long double BottomExclusion() const { return bottomExclusion_; }
-    void SetBottomExclusion(long double Value) { bottomExclusion_ = Value; }
-    long double ElasticModulus() const { return elasticModulus_; }
-    void SetElasticModulus(long double Value) { elasticModulus_ = Value; }
+    long double MinDiameter() const { return values_.MinDiameter; }
+    void SetMinDiameter(long double Value) { values_.MinDiameter = Value; }
+    long double MaxDiameter() const { return values_.MaxDiameter; }
+    void SetMaxDiameter(long double Value) { values_.MaxDiameter = Value; }
+    long double BellRatio() const { return values_.BellRatio; }
+    void SetBellRatio(long double Value) { values_.BellRatio = Value; }
+    long double BellAngle() const { return values_.BellAngle; }
+    void SetBellAngle(long double Value) { values_.BellAngle = Value; }
+    long double TopExclusion() const { return values_.TopExclusion; }
+    void SetTopExclusion(long double Value) { values_.TopExclusion = Value; }
+    long double BottomExclusion() const { return values_.BottomExclusion; }
+    void SetBottomExclusion(long double Value) { values_.BottomExclusion = Value; }
+    long double ElasticModulus() const { return values_.ElasticModulus; }
+    void SetElasticModulus(long double Value) { values_.ElasticModulus = Value; }
 
-    long double WaterTableDepth() const { return waterTableDepth_; }
-    void SetWaterTableDepth(long double Value) { waterTableDepth_ = Value; }
+    long double WaterTableDepth() const { return values_.WaterTableDepth; }
+    void SetWaterTableDepth(long double Value) { values_.WaterTableDepth = Value; }
     // Proposed shaft length (length), used under DesignControl::ShaftLength.
-    long double ShaftLength() const { return shaftLength_; }
-    void SetShaftLength(long double Value) { shaftLength_ = Value; }
+    long double ShaftLength() const { return values_.ShaftLength; }
+    void SetShaftLength(long double Value) { values_.ShaftLength = Value; }
     // Design load (tons or kN), used under DesignControl::DesignLoad.
-    long double DesignLoad() const { return designLoad_; }
-    void SetDesignLoad(long double Value) { designLoad_ = Value; }
-    long double FSSide() const { return fsSide_; }
-    void SetFSSide(long double Value) { fsSide_ = Value; }
-    long double FSBase() const { return fsBase_; }
-    void SetFSBase(long double Value) { fsBase_ = Value; }
+    long double DesignLoad() const { return values_.DesignLoad; }
+    void SetDesignLoad(long double Value) { values_.DesignLoad = Value; }
+    long double FSSide() const { return values_.FSSide; }
+    void SetFSSide(long double Value) { values_.FSSide = Value; }
+    long double FSBase() const { return values_.FSBase; }
+    void SetFSBase(long double Value) { values_.FSBase = Value; }
 
     // Load-settlement curve mode of the last plot data read: 0 one curve,
     // above 2 three curves. A save with a rock or geomaterial layer sets 0.
     int SettlementFlag() const { return settlementFlag_; }
     void SetSettlementFlag(int Value) { settlementFlag_ = Value; }
     // End bearing in sands: 1 rises linearly to 10 diameters, 0 full value.
-    int SandTipOption() const { return sandTipOption_; }
-    void SetSandTipOption(int Value) { sandTipOption_ = Value; }
+    int SandTipOption() const { return values_.SandTipOption; }
+    void SetSandTipOption(int Value) { values_.SandTipOption = Value; }
     // Read from, or last written in, the current layout (selects the row
     // layout of the plot data reader).
     bool CurrentFormat() const { return currentFormat_; }
     void SetCurrentFormat(bool Value) { currentFormat_ = Value; }
     // DesignMethod::LRFD or ::ASD.
-    int DesignMethod() const { return designMethod_; }
-    void SetDesignMethod(int Value) { designMethod_ = Value; }
+    int DesignMethod() const { return values_.DesignMethod; }
+    void SetDesignMethod(int Value) { values_.DesignMethod = Value; }
 
     // Modified: the project's own flag or any soil table's change. False
     // also clears the tables' flags. Create, CreateFromFile and a successful
@@ -162,30 +150,12 @@ private:
     std::string WriteText();
 
     TSoilTables& tables_;
-    int units_ = kEnglish;
+    // The saved scalars; a new project's values are their defaults.
+    TProjectValues values_;
     QString fileName_;
     bool unreadRest_ = false;
-    QString title_;
-    long double outputIncrement_ = 1.0L;
-    int designControl_ = DesignControl::ShaftLength;
-    int loadingType_ = LoadingType::Compression;
-    long double upliftReductionFactor_ = 1.0L;
-    long double minDiameter_ = 0;
-    long double maxDiameter_ = 0;
-    long double bellRatio_ = 0;
-    long double bellAngle_ = 0;
-    long double topExclusion_ = 0;
-    long double bottomExclusion_ = 0;
-    long double elasticModulus_ = 0;
-    long double waterTableDepth_ = 0;
-    long double shaftLength_ = 0;
-    long double fsSide_ = 2.5L;
-    long double fsBase_ = 3.0L;
-    long double designLoad_ = 0;
     int settlementFlag_ = 1;
-    int sandTipOption_ = 1;
     bool currentFormat_ = true;
-    int designMethod_ = DesignMethod::ASD;
     bool modified_ = false;
 };
 

@@ -3,6 +3,8 @@
 // versions in their place.
 #pragma once
 
+#include "ProjectDocument.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -15,12 +17,16 @@ class TMainDialogs {
 public:
     virtual ~TMainDialogs() = default;
 
-    enum class TAnswer { Yes, No, Cancel };
+    using TAnswer = TSaveAnswer;
     // "Do you want to save any changes?" with Yes, No and Cancel.
     virtual TAnswer AskSaveChanges(QWidget* Parent);
 
     // Filters of the Open dialog; the second reads the older project layout.
-    enum TOpenFilter { CurrentLayout = 0, OlderLayout = 1, AllFiles = 2 };
+    enum TOpenFilter {
+        CurrentLayout = OpenFilter::CurrentLayout,
+        OlderLayout = OpenFilter::OlderLayout,
+        AllFiles = OpenFilter::AllFiles
+    };
     // The Open dialog, starting on Filter, which takes the filter last
     // chosen; empty when cancelled.
     virtual QString OpenProject(QWidget* Parent, int& Filter);

@@ -6,6 +6,7 @@
 #include "EditorCommand.h"
 #include "IconArrangement.h"
 #include "MessageBoxes.h"
+#include "ProgramFolder.h"
 #include "ProgramInfo.h"
 #include "RunFiles.h"
 #include "TableForm.h"
@@ -44,17 +45,34 @@ QString DroppedFile(const QMimeData* mime)
 
 }  // namespace
 
+// The document's questions go to the window's dialogs and document area.
+class MainWindow::THost : public TProjectHost {
+public:
+    explicit THost(MainWindow& Main) : main_(Main) {}
+
+    TSaveAnswer AskSaveChanges() override { return main_.dialogs_->AskSaveChanges(&main_); }
+    QString AskOpenFile(int& Filter) override { return main_.dialogs_->OpenProject(&main_, Filter); }
+    QString AskSaveFile(const QString& FileName, const QString& Title) override
+    {
+        return main_.dialogs_->SaveProject(&main_, FileName, Title);
+    }
+    void ShowMessage(const std::string& Message) override { ShowInformation(&main_, Message); }
+    bool CommitActiveChild() override { return main_.CommitActiveChild(); }
+    bool CloseChildWindows() override { return main_.CloseAllChildren(); }
+
+private:
+    MainWindow& main_;
+};
+
 MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
     : QMainWindow(Parent),
       settings_(std::move(Settings)),
-      tables_(std::make_unique<TSoilTables>()),
       dialogs_(std::make_unique<TMainDialogs>()),
       shell_(std::make_unique<TShell>()),
-      programFolder_(QCoreApplication::applicationDirPath())
+      host_(std::make_unique<THost>(*this)),
+      document_(std::make_unique<TProjectDocument>(*host_)),
+      programFolder_(ProgramFolder())
 {
-    project_ = std::make_unique<TProgramData>(*tables_);
-    tables_->SetLayerComments(false);
-
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("DocumentArea");
     setCentralWidget(mdi_);
@@ -109,6 +127,13 @@ void MainWindow::Wire()
 {
     const TMainActions& a = *actions_;
 
+    connect(document_.get(), &TProjectDocument::FileNameChanged, this, &MainWindow::UpdateCaption);
+    connect(document_.get(), &TProjectDocument::RecentFilesChanged, this, &MainWindow::WriteSettings);
+    connect(document_.get(), &TProjectDocument::PlotLoadedChanged, this, [this](bool Loaded) {
+        actions_->ToolCombinedPlot->setEnabled(Loaded);
+        actions_->ToolLoadSettlement->setEnabled(Loaded);
+    });
+
     OnMenuOpening(a.FileMenu, [this] { FileMenuStep(); });
     OnCommand(a.New, [this] { FileNew(); });
     OnCommand(a.Open, [this] { FileOpen(); });
@@ -125,7 +150,7 @@ void MainWindow::Wire()
     OnCommand(a.ASD, [this] { ChooseDesignMethod(DesignMethod::ASD); });
     OnCommand(a.LRFD, [this] { ChooseDesignMethod(DesignMethod::LRFD); });
     OnCommand(a.ShaftProperties, [this] { ShowChild(TChildKind::ShaftProperties); });
-    OnCommand(a.SoilLayers, [this] { tables_->D().Show(); });
+    OnCommand(a.SoilLayers, [this] { Tables().D().Show(); });
     OnCommand(a.FactorOfSafety, [this] { ShowChild(TChildKind::FactorOfSafety); });
     OnCommand(a.SpecifyLength, [this] { ChooseDesignControl(DesignControl::ShaftLength); });
     OnCommand(a.SpecifyLoad, [this] { ChooseDesignControl(DesignControl::DesignLoad); });
@@ -133,7 +158,7 @@ void MainWindow::Wire()
     OnCommand(a.ControlOptions, [this] { ShowChild(TChildKind::ControlOptions); });
 
     OnMenuOpening(a.ComputationMenu, [this] { ComputationMenuStep(); });
-    OnCommand(a.EditInput, [this] { OpenInEditor(project_->FileName()); });
+    OnCommand(a.EditInput, [this] { OpenInEditor(Project().FileName()); });
     OnCommand(a.EditRunNotes, [this] { OpenInEditor(ProjectRunFile(kRunNotesExtension)); });
     OnCommand(a.EditOutput, [this] { OpenInEditor(ProjectRunFile(kReportExtension)); });
     OnCommand(a.ViewElevation, [this] { ShowChild(TChildKind::ElevationView); });
@@ -168,7 +193,7 @@ void MainWindow::Wire()
     OnCommand(a.ToolNew, [this] { FileNew(); });
     OnCommand(a.ToolOpen, [this] { FileOpen(); });
     OnCommand(a.ToolSave, [this] { FileSave(); });
-    OnCommand(a.ToolSoilLayers, [this] { tables_->D().Show(); });
+    OnCommand(a.ToolSoilLayers, [this] { Tables().D().Show(); });
     OnCommand(a.ToolViewOutput, [this] { OpenInEditor(ProjectRunFile(kReportExtension)); });
     OnCommand(a.ToolSoilProfile, [this] { ShowChild(TChildKind::ElevationView); });
 
@@ -181,14 +206,8 @@ void MainWindow::Wire()
 void MainWindow::Start(const QString& Argument)
 {
     ReadSettings();
-    if (!Argument.isEmpty()) {
-        const QString path = CommandLineProjectPath(Argument);
-        // The current folder stays as it is.
-        if (QFileInfo(path).isFile())
-            LoadProject(path, true);
-    }
+    document_->Start(Argument);
     UpdateCaption();
-    ApplyLrfdColumns();
 }
 
 void MainWindow::ReadSettings()
@@ -198,13 +217,13 @@ void MainWindow::ReadSettings()
     case TAppSettings::TReadStatus::Read:
         if (!stored.EditorPath.isEmpty())
             editorPath_ = stored.EditorPath;
-        recent_.Assign(stored.RecentFiles);
+        document_->AssignRecentFiles(stored.RecentFiles);
         break;
     case TAppSettings::TReadStatus::Missing:
         break;
     case TAppSettings::TReadStatus::Error:
         editorPath_.clear();
-        recent_.Clear();
+        document_->ClearRecentFiles();
         break;
     }
 }
@@ -212,145 +231,36 @@ void MainWindow::ReadSettings()
 void MainWindow::WriteSettings()
 {
     // A settings file that cannot be written costs only the list.
-    settings_->Write(editorPath_, recent_.Slots());
+    settings_->Write(editorPath_, RecentFiles().Slots());
 }
 
 void MainWindow::UpdateCaption()
 {
-    setWindowTitle(MainCaption(project_->FileName()));
-}
-
-void MainWindow::ApplyLrfdColumns()
-{
-    tables_->ShowLrfdColumns(project_->DesignMethod() == DesignMethod::LRFD);
+    setWindowTitle(MainCaption(document_->FileName()));
 }
 
 // ---------------------------------------------------------------------------
 // Projects
 
-void MainWindow::LoadProject(const QString& Path, bool CurrentLayout)
-{
-    const std::string message = project_->CreateFromFile(Path, CurrentLayout);
-    if (!message.empty())
-        ShowInformation(this, message);
-    UpdateCaption();
-    ReadPlotData(false);
-}
-
-void MainWindow::FileNew()
-{
-    if (QuerySave() && CloseAllChildren()) {
-        project_->Create();
-        UpdateCaption();
-        // A new project has no results.
-        SetPlotLoaded(false);
-    }
-    ApplyLrfdColumns();
-}
-
-void MainWindow::FileOpen()
-{
-    if (!QuerySave())
-        return;
-    const QString path = dialogs_->OpenProject(this, openFilter_);
-    if (!path.isEmpty())
-        OpenFileName(path);
-}
-
-void MainWindow::OpenRecent(int Index)
-{
-    const QString path = recent_.Entry(Index);
-    if (!path.isEmpty() && QuerySave())
-        OpenFileName(path);
-}
-
-bool MainWindow::OpenFileName(const QString& Path)
-{
-    if (!CloseAllChildren())
-        return false;
-    const QString path = QFileInfo(Path).absoluteFilePath();
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    LoadProject(path, openFilter_ != TMainDialogs::OlderLayout);
-    if (recent_.MoveToTop(path))
-        WriteSettings();
-    ApplyLrfdColumns();
-    return true;
-}
-
-bool MainWindow::HandleDroppedFile(const QString& Path)
-{
-    if (!QuerySave() || !CloseAllChildren())
-        return false;
-    const QString path = QFileInfo(Path).absoluteFilePath();
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    LoadProject(path, true);
-    ApplyLrfdColumns();
-    return true;
-}
-
-bool MainWindow::SaveProject()
-{
-    const std::string message = project_->SaveToFile();
-    if (!message.empty()) {
-        ShowInformation(this, message);
-        return false;
-    }
-    return true;
-}
-
-bool MainWindow::FileSave()
-{
-    if (project_->NeedsSaveAs())
-        return FileSaveAs();
-    return SaveProject();
-}
-
-bool MainWindow::FileSaveAs()
-{
-    const QString title = tr("Save %1 As").arg(DisplayName(project_->FileName()));
-    const QString chosen = dialogs_->SaveProject(this, project_->FileName(), title);
-    if (chosen.isEmpty())
-        return false;
-    project_->SetFileName(QFileInfo(chosen).absoluteFilePath());
-    UpdateCaption();
-    return SaveProject();
-}
-
-bool MainWindow::QuerySave()
-{
-    if (!IsModified())
-        return true;
-    switch (dialogs_->AskSaveChanges(this)) {
-    case TMainDialogs::TAnswer::Yes:
-        // A save that is cancelled or fails keeps the project.
-        return FileSave();
-    case TMainDialogs::TAnswer::No:
-        return true;
-    case TMainDialogs::TAnswer::Cancel:
-        break;
-    }
-    return false;
-}
-
 void MainWindow::ChooseUnits(int Units)
 {
-    if (Units != project_->Units())
+    if (Units != Project().Units())
         SetModified(true);
-    project_->SetUnits(Units);
+    Project().SetUnits(Units);
 }
 
 void MainWindow::ChooseDesignMethod(int Method)
 {
-    if (Method != project_->DesignMethod())
+    if (Method != Project().DesignMethod())
         SetModified(true);
-    project_->SetDesignMethod(Method);
+    Project().SetDesignMethod(Method);
     ApplyLrfdColumns();
-    tables_->SetLayerComments(Method == DesignMethod::LRFD);
+    Tables().SetLayerComments(Method == DesignMethod::LRFD);
 }
 
 void MainWindow::ChooseDesignControl(int Control)
 {
-    project_->SetDesignControl(Control);
+    Project().SetDesignControl(Control);
     const bool length = Control == DesignControl::ShaftLength;
     ShowChild(length ? TChildKind::ShaftLength : TChildKind::DesignLoad);
     CloseChild(length ? TChildKind::DesignLoad : TChildKind::ShaftLength);
@@ -358,7 +268,7 @@ void MainWindow::ChooseDesignControl(int Control)
 
 QString MainWindow::ProjectRunFile(const char* Extension) const
 {
-    return RunFilePath(project_->FileName(), Extension);
+    return RunFilePath(document_->FileName(), Extension);
 }
 
 // ---------------------------------------------------------------------------
@@ -418,7 +328,7 @@ void MainWindow::UpdateChildCommands()
     a.ControlOptions->setEnabled(has(TChildKind::ControlOptions));
     a.WaterTable->setEnabled(has(TChildKind::WaterTable));
     a.FactorOfSafety->setEnabled(has(TChildKind::FactorOfSafety) &&
-                                 project_->DesignMethod() == DesignMethod::ASD);
+                                 Project().DesignMethod() == DesignMethod::ASD);
     a.ViewElevation->setEnabled(has(TChildKind::ElevationView));
     a.ToolSoilProfile->setEnabled(has(TChildKind::ElevationView));
 }
@@ -477,31 +387,33 @@ void MainWindow::ArrangeIcons()
 void MainWindow::FileMenuStep()
 {
     const TMainActions& a = *actions_;
-    const QString folder = QDir::currentPath();
+    const TRecentFiles& recent = RecentFiles();
+    const QString folder = TProjectDocument::Folder();
     for (int i = 0; i < TMainActions::kRecentItems; ++i) {
-        const bool shown = i < recent_.Count();
+        const bool shown = i < recent.Count();
         a.Recent[i]->setVisible(shown);
         if (shown)
-            a.Recent[i]->setText(RecentFileCaption(i + 1, recent_.Entry(i), folder));
+            a.Recent[i]->setText(RecentFileCaption(i + 1, recent.Entry(i), folder));
     }
-    a.RecentSeparator->setVisible(recent_.Count() > 0);
+    a.RecentSeparator->setVisible(recent.Count() > 0);
 }
 
 void MainWindow::DataMenuStep()
 {
     const TMainActions& a = *actions_;
     UpdateChildCommands();
-    (project_->Units() == kSI ? a.SIUnits : a.EnglishUnits)->setChecked(true);
-    a.ASD->setChecked(project_->DesignMethod() == DesignMethod::ASD);
-    a.LRFD->setChecked(project_->DesignMethod() == DesignMethod::LRFD);
-    a.SpecifyLoad->setChecked(project_->DesignControl() == DesignControl::DesignLoad);
-    a.SpecifyLength->setChecked(project_->DesignControl() == DesignControl::ShaftLength);
+    const TProgramData& project = Project();
+    (project.Units() == kSI ? a.SIUnits : a.EnglishUnits)->setChecked(true);
+    a.ASD->setChecked(project.DesignMethod() == DesignMethod::ASD);
+    a.LRFD->setChecked(project.DesignMethod() == DesignMethod::LRFD);
+    a.SpecifyLoad->setChecked(project.DesignControl() == DesignControl::DesignLoad);
+    a.SpecifyLength->setChecked(project.DesignControl() == DesignControl::ShaftLength);
 }
 
 void MainWindow::ComputationMenuStep()
 {
     const TMainActions& a = *actions_;
-    a.EditInput->setEnabled(QFileInfo::exists(project_->FileName()));
+    a.EditInput->setEnabled(QFileInfo::exists(Project().FileName()));
     a.EditRunNotes->setEnabled(QFileInfo::exists(ProjectRunFile(kRunNotesExtension)));
     a.EditOutput->setEnabled(QFileInfo::exists(ProjectRunFile(kReportExtension)));
 }
@@ -509,11 +421,11 @@ void MainWindow::ComputationMenuStep()
 void MainWindow::GraphicsMenuStep()
 {
     const TMainActions& a = *actions_;
-    const bool shown = plotLoaded_ && QFileInfo::exists(ProjectRunFile(kPlotDataExtension));
+    const bool shown = PlotLoaded() && QFileInfo::exists(ProjectRunFile(kPlotDataExtension));
     for (QAction* item : a.GraphicsItems)
         item->setEnabled(shown);
     // One load-settlement curve per diameter: no bounds to show.
-    if (project_->SettlementFlag() == 0)
+    if (Project().SettlementFlag() == 0)
         for (QAction* bound : {a.UpperBound, a.LowerBound, a.CombinedSettlement})
             bound->setEnabled(false);
 }
@@ -529,22 +441,6 @@ void MainWindow::WindowMenuStep()
             a.Windows[i]->setText(windowItems_[i]->windowTitle().replace(QLatin1Char('&'), QLatin1String("&&")));
     }
     a.WindowSeparator->setVisible(!windowItems_.isEmpty());
-}
-
-// ---------------------------------------------------------------------------
-// Results
-
-void MainWindow::SetPlotLoaded(bool Value)
-{
-    plotLoaded_ = Value;
-    actions_->ToolCombinedPlot->setEnabled(Value);
-    actions_->ToolLoadSettlement->setEnabled(Value);
-}
-
-void MainWindow::ReadPlotData(bool ShowErrors)
-{
-    const QString plotFile = ProjectRunFile(kPlotDataExtension);
-    SetPlotLoaded(plotReader_ && QFileInfo::exists(plotFile) && plotReader_(plotFile, ShowErrors));
 }
 
 // ---------------------------------------------------------------------------
@@ -592,7 +488,7 @@ void MainWindow::CheckForUpdates()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!CommitActiveChild() || !QuerySave()) {
+    if (!document_->QueryClose()) {
         event->ignore();
         return;
     }

@@ -1,10 +1,11 @@
 // The main window: the frame of the document area in which every other
-// window of the program opens (the About box aside). It owns the project
-// data and the soil tables, the menus and the tool bar, keeps the external
-// editor's command and the recent-file list in the settings, makes,
-// opens, saves and replaces projects (asking before changes are lost),
-// shows the project's name in its caption, opens the data-entry windows on
-// first use, and hands help documents and the update check to the desktop.
+// window of the program opens (the About box aside). It holds the project
+// document (ProjectDocument.h: the project data, the soil tables and their
+// life: new, open, save, the save question, recent files), asks the user
+// for it with its dialogs and shows its name in the caption; it has the
+// menus and the tool bar, keeps the external editor's command and the
+// recent-file list in the settings, opens the data-entry windows on first
+// use, and hands help documents and the update check to the desktop.
 //
 // Every command first commits the active child window (its pending entry
 // is stored or refused); a refused entry stops the command. Commands of
@@ -16,6 +17,7 @@
 #include "ExternalLinks.h"
 #include "MainActions.h"
 #include "ProgramData.h"
+#include "ProjectDocument.h"
 #include "RecentFiles.h"
 #include "SoilTables.h"
 #include "Table.h"
@@ -61,33 +63,34 @@ public:
     // no file), sets the caption and the LRFD columns.
     void Start(const QString& Argument);
 
-    // ---- the project ----
-    TProgramData& Project() { return *project_; }
-    TSoilTables& Tables() { return *tables_; }
-    bool IsModified() const { return project_->IsModified(); }
-    void SetModified(bool Value) { project_->SetModified(Value); }
+    // ---- the project: its document ----
+    TProjectDocument& Document() { return *document_; }
+    TProgramData& Project() { return document_->Project(); }
+    TSoilTables& Tables() { return document_->Tables(); }
+    bool IsModified() const { return document_->IsModified(); }
+    void SetModified(bool Value) { document_->SetModified(Value); }
     void UpdateCaption();
     // The two LRFD columns of the soil-layer table follow the design method.
-    void ApplyLrfdColumns();
+    void ApplyLrfdColumns() { document_->ApplyLrfdColumns(); }
 
-    // ---- commands ----
-    void FileNew();
-    void FileOpen();
+    // ---- commands: the document's, asking the user through the dialogs ----
+    void FileNew() { document_->New(); }
+    void FileOpen() { document_->Open(); }
     // False when nothing was saved (Save As cancelled, or writing failed:
     // the message has been shown).
-    bool FileSave();
-    bool FileSaveAs();
-    void OpenRecent(int Index);
+    bool FileSave() { return document_->Save(); }
+    bool FileSaveAs() { return document_->SaveAs(); }
+    void OpenRecent(int Index) { document_->OpenRecent(Index); }
     // Opens Path (the caller has asked QuerySave): its folder becomes the
     // current folder and it moves to the top of the recent files. False
     // when a child window refused to close.
-    bool OpenFileName(const QString& Path);
+    bool OpenFileName(const QString& Path) { return document_->OpenFile(Path); }
     // A file dropped on the window: opened when the user allows it, not
     // added to the recent files.
-    bool HandleDroppedFile(const QString& Path);
+    bool HandleDroppedFile(const QString& Path) { return document_->OpenDropped(Path); }
     // True when the project may be replaced or the program closed: nothing
     // to save, "No", or "Yes" and the save succeeded.
-    bool QuerySave();
+    bool QuerySave() { return document_->QuerySave(); }
     // The active child window's deactivation step; false when it refused.
     bool CommitActiveChild();
     // Closes every child window; false when one refused (it stays open).
@@ -121,15 +124,15 @@ public:
     QMdiSubWindow* AddChildWindow(QWidget* Window);
 
     // ---- results ----
-    bool PlotLoaded() const { return plotLoaded_; }
-    // Also enables the tool-bar buttons Combined Plot and Load vs. Settlement.
-    void SetPlotLoaded(bool Value);
+    bool PlotLoaded() const { return document_->PlotLoaded(); }
+    // The tool-bar buttons Combined Plot and Load vs. Settlement follow it.
+    void SetPlotLoaded(bool Value) { document_->SetPlotLoaded(Value); }
     // Reads a plot data file into the graphs; true when the whole file was
     // read. Messages only when ShowErrors.
-    using TPlotReader = std::function<bool(const QString& PlotFile, bool ShowErrors)>;
-    void SetPlotReader(TPlotReader Reader) { plotReader_ = std::move(Reader); }
+    using TPlotReader = TProjectDocument::TPlotReader;
+    void SetPlotReader(TPlotReader Reader) { document_->SetPlotReader(std::move(Reader)); }
     // Reads the project's plot data file when it exists.
-    void ReadPlotData(bool ShowErrors);
+    void ReadPlotData(bool ShowErrors) { document_->ReadPlotData(ShowErrors); }
 
     // ---- the desktop ----
     const QString& EditorPath() const { return editorPath_; }
@@ -142,11 +145,11 @@ public:
     // The folder of the help documents: the program's own.
     void SetProgramFolder(const QString& Folder) { programFolder_ = Folder; }
 
-    const TRecentFiles& RecentFiles() const { return recent_; }
+    const TRecentFiles& RecentFiles() const { return document_->RecentFiles(); }
     const TAppSettings& Settings() const { return *settings_; }
     void WriteSettings();
     // Filter last chosen in the Open dialog (TMainDialogs::TOpenFilter).
-    int OpenFilter() const { return openFilter_; }
+    int OpenFilter() const { return document_->OpenFilter(); }
 
     void SetDialogs(std::unique_ptr<TMainDialogs> Dialogs) { dialogs_ = std::move(Dialogs); }
     void SetShell(std::unique_ptr<TShell> Shell) { shell_ = std::move(Shell); }
@@ -169,17 +172,18 @@ private:
     void WindowMenuStep();
     void UpdateChildCommands();
     void ReadSettings();
-    void LoadProject(const QString& Path, bool CurrentLayout);
-    bool SaveProject();
     QString ProjectRunFile(const char* Extension) const;
     QList<QMdiSubWindow*> OpenChildren() const;
 
+    class THost;
+
     std::unique_ptr<TAppSettings> settings_;
-    std::unique_ptr<TSoilTables> tables_;
-    std::unique_ptr<TProgramData> project_;
-    std::unique_ptr<TMainActions> actions_;
     std::unique_ptr<TMainDialogs> dialogs_;
     std::unique_ptr<TShell> shell_;
+    // The document asks the user through it: it outlives the document.
+    std::unique_ptr<THost> host_;
+    std::unique_ptr<TProjectDocument> document_;
+    std::unique_ptr<TMainActions> actions_;
     TTableViewFactory previousTableViews_;
     QMdiArea* mdi_ = nullptr;
     TAboutBox* about_ = nullptr;
@@ -188,12 +192,8 @@ private:
     std::array<QPointer<QMdiSubWindow>, kChildKinds> children_;
     QList<QMdiSubWindow*> windowItems_;  // the windows the Window menu lists
 
-    TRecentFiles recent_;
     QString editorPath_;
     QString programFolder_;
-    int openFilter_ = TMainDialogs::CurrentLayout;
-    bool plotLoaded_ = false;
-    TPlotReader plotReader_;
 };
 
 }  // namespace axilo

@@ -8,7 +8,7 @@
 
 namespace axilo {
 
-void RegisterProgramWindows(MainWindow& Main)
+void RegisterProgramWindows(MainWindow& Main, const QString& EngineLibrary)
 {
     // The project object lives as long as the main window: New and Open
     // refill it, so a view set on it once follows every project.
@@ -20,7 +20,7 @@ void RegisterProgramWindows(MainWindow& Main)
     // The run and the result graphs, before any project is opened, so that
     // a project's plot data are read with it; then printing and saving for
     // every plot window.
-    InstallResults(Main);
+    InstallResults(Main, EngineLibrary);
     InstallPlotHardCopy();
     RegisterDataEntryWindows(Main);
 }

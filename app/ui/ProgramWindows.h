@@ -2,11 +2,17 @@
 // each child-window command.
 #pragma once
 
+#include "ProgramFolder.h"
+
+#include <QString>
+
 namespace axilo {
 
 class MainWindow;
 
-// Sets the factory of every child window the program has.
-void RegisterProgramWindows(MainWindow& Main);
+// Sets the factory of every child window the program has, and the run on
+// EngineLibrary with its result graphs, whose windows open in Main's
+// document area.
+void RegisterProgramWindows(MainWindow& Main, const QString& EngineLibrary = EngineLibraryPath());
 
 }  // namespace axilo

@@ -5,12 +5,11 @@
 #include "MessageBoxes.h"
 #include "PlotFileReader.h"
 #include "PlotForm.h"
+#include "ProgramFolder.h"
 #include "RunControl.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <utility>
@@ -50,7 +49,7 @@ TResultsController::TResultsController(MainWindow& Main, QString EngineLibrary)
 
 QString TResultsController::DefaultEngineLibrary()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(kEngineLibraryFile);
+    return EngineLibraryPath();
 }
 
 void TResultsController::Run()
@@ -92,8 +91,7 @@ bool TResultsController::ReadPlotFile(const QString& PlotFile, bool ShowErrors)
 
 TResultsController& InstallResults(MainWindow& Main, QString EngineLibrary)
 {
-    SetPlotFormArea(Main.MdiArea());
-    InstallPlotForms();
+    InstallPlotForms(Main.MdiArea());
     return *new TResultsController(Main, std::move(EngineLibrary));
 }
 

@@ -33,18 +33,17 @@ InformationHook& Hook()
     return hook;
 }
 
-// Messages of the model code (InfoBox) take the same way as the widgets'
-// own, so the program shows them in a box and tests can take them.
-const bool g_infoBoxPresenter = [] {
+}  // namespace
+
+void InstallInformationBoxes()
+{
+    SetInformationHook({});
     SetInfoBoxPresenter([](const std::string& text) {
         QWidget* parent = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow()
                                                                                    : nullptr;
         ShowInformation(parent, text);
     });
-    return true;
-}();
-
-}  // namespace
+}
 
 InformationHook SetInformationHook(InformationHook hook)
 {

@@ -21,6 +21,11 @@ InformationHook SetInformationHook(InformationHook hook);
 
 void ShowInformation(QWidget* parent, std::string_view message);
 
+// Installed by a program at start-up: the default information box as the
+// hook, and messages of the model code (InfoBox) routed through the hook,
+// so that they show in the same box and tests can take them.
+void InstallInformationBoxes();
+
 // A message box in which Ctrl+C puts its title, text and buttons on the
 // clipboard, as message boxes of other desktops do, so that a message can
 // be passed on whole.

@@ -1,4 +1,7 @@
-// The widget tests run headless under one application object.
+// The widget tests run headless under one application object, with the
+// program's information boxes (tests take the messages through the hook).
+#include "MessageBoxes.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +12,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    axilo::InstallInformationBoxes();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,157 @@
+// TProjectDocument: the life of the one open project, without any window.
+// It owns the project data and the soil tables, and says what New, Open,
+// Save and Save As do, when the save question is asked and what each answer
+// leads to; it keeps the recent files, the current folder (a project's
+// folder once it is opened) and whether plot data are loaded, and signals
+// when they change.
+//
+// What needs the user or the windows (the questions, the file dialogs, the
+// messages, the child windows that must store or close) it asks of a
+// TProjectHost: the main window is one, tests script one.
+#pragma once
+
+#include "ProgramData.h"
+#include "RecentFiles.h"
+#include "SoilTables.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace axilo {
+
+// The answers to "Do you want to save any changes?".
+enum class TSaveAnswer { Yes, No, Cancel };
+
+// Filters of the Open dialog, in order; the second reads the older project
+// layout.
+namespace OpenFilter {
+inline constexpr int CurrentLayout = 0;
+inline constexpr int OlderLayout = 1;
+inline constexpr int AllFiles = 2;
+}  // namespace OpenFilter
+
+// What the document asks of the user and of the windows that show it.
+class TProjectHost {
+public:
+    virtual ~TProjectHost() = default;
+
+    // "Do you want to save any changes?" with Yes, No and Cancel.
+    virtual TSaveAnswer AskSaveChanges() = 0;
+    // The Open dialog, starting on Filter (OpenFilter), which takes the
+    // filter chosen; empty when cancelled.
+    virtual QString AskOpenFile(int& Filter) = 0;
+    // The Save dialog preset to FileName, with Title; empty when cancelled.
+    virtual QString AskSaveFile(const QString& FileName, const QString& Title) = 0;
+    // An information box; "\r" breaks lines.
+    virtual void ShowMessage(const std::string& Message) = 0;
+    // The active child window stores its pending edits; false when it
+    // refused (it has said why).
+    virtual bool CommitActiveChild() = 0;
+    // Closes every child window; false when one refused and stays open.
+    virtual bool CloseChildWindows() = 0;
+};
+
+class TProjectDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // A new project. Host must outlive the document.
+    explicit TProjectDocument(TProjectHost& Host, QObject* Parent = nullptr);
+    ~TProjectDocument() override;
+
+    TProgramData& Project() { return *project_; }
+    const TProgramData& Project() const { return *project_; }
+    TSoilTables& Tables() { return *tables_; }
+    const QString& FileName() const { return project_->FileName(); }
+
+    // The project data's own flag or any soil table's change.
+    bool IsModified() const { return project_->IsModified(); }
+    void SetModified(bool Value) { project_->SetModified(Value); }
+
+    // The start-up project: the file that a command-line Argument names
+    // (".axd" appended to a name without "."), read in the current layout,
+    // when it exists; else the new project. The current folder stays.
+    void Start(const QString& Argument);
+
+    // ---- the save question ----
+    // True when the project may be replaced or the program closed: nothing
+    // to save, "No", or "Yes" and the save succeeded. Cancel, a cancelled
+    // Save As and a failed save keep the project.
+    bool QuerySave();
+    // A close request: the active child window commits, then QuerySave.
+    bool QueryClose();
+
+    // ---- commands; each returns true when it did what it says ----
+    // After QuerySave, with every child window closed: a new project with no
+    // plot data. The LRFD columns follow the design method in any case.
+    bool New();
+    // After QuerySave: the Open dialog, then OpenFile.
+    bool Open();
+    // After QuerySave: the recent file Index (from 0), as OpenFile.
+    bool OpenRecent(int Index);
+    // Opens Path (the caller has asked QuerySave) in the layout of the Open
+    // dialog's last filter, once every child window closed: its folder
+    // becomes the current folder and it moves to the top of the recent files.
+    bool OpenFile(const QString& Path);
+    // A file dropped on the program: after QuerySave and with every child
+    // window closed, opened in the current layout, its folder made current;
+    // not added to the recent files.
+    bool OpenDropped(const QString& Path);
+    // Writes the project; through SaveAs while it has no name of its own.
+    bool Save();
+    // The Save dialog; the chosen name becomes the project's, which is then
+    // written. The recent files stay as they are.
+    bool SaveAs();
+
+    // Filter last chosen in the Open dialog (OpenFilter); it also decides
+    // the layout of a recent file.
+    int OpenFilter() const { return openFilter_; }
+
+    // ---- recent files and folder ----
+    const TRecentFiles& RecentFiles() const { return recent_; }
+    // The list as stored in the settings (no signal).
+    void AssignRecentFiles(const QStringList& Entries) { recent_.Assign(Entries); }
+    void ClearRecentFiles() { recent_.Clear(); }
+    // The current folder: the last opened project's, or the run's.
+    static QString Folder();
+
+    // ---- results ----
+    bool PlotLoaded() const { return plotLoaded_; }
+    void SetPlotLoaded(bool Value);
+    // Reads a plot data file; true when the whole file was read. Messages
+    // only when ShowErrors.
+    using TPlotReader = std::function<bool(const QString& PlotFile, bool ShowErrors)>;
+    void SetPlotReader(TPlotReader Reader) { plotReader_ = std::move(Reader); }
+    // Reads the project's plot data file when it exists; PlotLoaded tells
+    // whether it was read whole.
+    void ReadPlotData(bool ShowErrors);
+
+    // The two LRFD columns of the soil-layer table follow the design method.
+    void ApplyLrfdColumns();
+
+signals:
+    // The project has another file name (new, opened, Save As).
+    void FileNameChanged(const QString& FileName);
+    void PlotLoadedChanged(bool Loaded);
+    // The recent-file list changed and is to be stored.
+    void RecentFilesChanged();
+
+private:
+    void Load(const QString& Path, bool CurrentLayout);
+    bool Write();
+
+    TProjectHost& host_;
+    std::unique_ptr<TSoilTables> tables_;
+    std::unique_ptr<TProgramData> project_;
+    TRecentFiles recent_;
+    int openFilter_ = OpenFilter::CurrentLayout;
+    bool plotLoaded_ = false;
+    TPlotReader plotReader_;
+};
+
+}  // namespace axilo

@@ -53,6 +53,7 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
 // be looked at.
 TEST_F(MainWindowTest, PictureOfTheSoilLayerAndRockParameterWindows)
 {
+    QApplication::setWindowIcon(ProgramIcon());
     MainWindow& w = Open(CopySample("sample.axd"));
     RegisterProgramWindows(w);
     w.resize(1380, 800);

@@ -103,7 +103,7 @@ void TColumn::SetText(int, std::string_view) {}
 bool TColumn::IsChanged() { return false; }
 bool TColumn::IsAttached() const { return false; }
 
-TCellEditor& TColumn::GetEditor(int Position)
+TCellEditor TColumn::GetEditor(int Position)
 {
     throw EListError(Format("List index out of bounds (%d)", {Position}));
 }

@@ -1209,9 +1209,9 @@ void TTableForm::SyncEditors()
         if (!slot.Column->IsAttached())
             continue;
         for (int i = 0; i < static_cast<int>(slot.Widgets.size()); ++i) {
-            const TCellEditor* editor = nullptr;
+            TCellEditor editor;
             try {
-                editor = &slot.Column->GetEditor(i);
+                editor = slot.Column->GetEditor(i);
             } catch (const std::exception&) {
                 continue;
             }
@@ -1224,9 +1224,9 @@ void TTableForm::SyncEditors()
                     for (const std::string& item : e->Items())
                         combo->addItem(Text(item));
                 }
-                combo->setCurrentIndex(editor->ItemIndex);
+                combo->setCurrentIndex(editor.ItemIndex);
             } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-                button->setText(PlainButtonText(editor->Caption));
+                button->setText(PlainButtonText(editor.Caption));
             }
         }
     }

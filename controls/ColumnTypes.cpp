@@ -16,7 +16,6 @@ namespace axilo {
 namespace {
 
 constexpr const char* kFloatColumnTag = "FLOATCOLUMN2";
-constexpr const char* kFlexColumnTag = "FLEXCOLUMN2";
 
 void CheckListIndex(bool ok, int index)
 {
@@ -26,18 +25,6 @@ void CheckListIndex(bool ok, int index)
 std::string IntText(int value)
 {
     return Format("%d", {value});
-}
-
-template <class T>
-void InsertCopies(std::vector<T>& values, int index, int count, const T& value)
-{
-    values.insert(values.begin() + index, static_cast<std::size_t>(count), value);
-}
-
-template <class T>
-void EraseAt(std::vector<T>& values, int index)
-{
-    values.erase(values.begin() + index);
 }
 
 // Nearest integer, halves to the even neighbour; beyond 32 bits it refuses
@@ -73,6 +60,27 @@ long double EvaluateEntry(std::string_view Text, const std::function<long double
     }
 }
 
+// ---- editor rows ----
+
+int TEditorRows::Row(int Position) const
+{
+    CheckListIndex(Position >= 0 && Position < count_, Position);
+    return topRow_ + Position;
+}
+
+void TEditorRows::Attach(TTableView* Parent, int TopRow, int Count)
+{
+    parent_ = Parent;
+    topRow_ = TopRow;
+    count_ = Count;
+}
+
+void TEditorRows::Detach()
+{
+    parent_ = nullptr;
+    count_ = 0;
+}
+
 // ---- enumeration ----
 
 const TColumnClassInfo TEnumColumn::ClassInfo = {
@@ -85,26 +93,9 @@ void TEnumColumn::SetItems(std::vector<std::string> Items)
         OnItemsChanged(*this);
 }
 
-void TEnumColumn::InsertRows(TGridTable& Table, int Index, int Count)
-{
-    CheckInsertIndex(Index);
-    if (Count <= 0)
-        return;
-    InsertCopies(values_, Index, Count, 1);
-    TColumn::InsertRows(Table, Index, Count);
-}
-
-void TEnumColumn::DeleteRow(int Row)
-{
-    CheckRow(Row);
-    EraseAt(values_, Row);
-    TColumn::DeleteRow(Row);
-}
-
 int TEnumColumn::GetInt(int Row) const
 {
-    CheckRow(Row);
-    return values_[static_cast<std::size_t>(Row)];
+    return Value(Row);
 }
 
 void TEnumColumn::SetInt(int Row, int Value)
@@ -124,22 +115,17 @@ void TEnumColumn::SetInt(int Row, int Value)
 
 void TEnumColumn::SetValue(int Row, int Value)
 {
-    const int old = values_[static_cast<std::size_t>(Row)];
+    int& stored = TValueColumn::Value(Row);
+    const int old = stored;
     if (old == Value)
         return;
-    const auto store = [&](int v) {
-        values_[static_cast<std::size_t>(Row)] = v;
-        for (TCellEditor& editor : editors_)
-            if (editor.Tag == Row)
-                editor.ItemIndex = v - 1;
-    };
-    store(Value);
+    stored = Value;
     try {
         Changed(Row);
     } catch (...) {
         // The row object of the new value could not be made: the row keeps
         // its old value along with its old object.
-        store(old);
+        TValueColumn::Value(Row) = old;
         throw;
     }
 }
@@ -182,41 +168,27 @@ std::unique_ptr<TColumn> TEnumColumn::Clone(TGridTable& Table) const
     return copy;
 }
 
-TCellEditor& TEnumColumn::GetEditor(int Position)
+TCellEditor TEnumColumn::GetEditor(int Position)
 {
-    CheckListIndex(Position >= 0 && Position < static_cast<int>(editors_.size()), Position);
-    return editors_[static_cast<std::size_t>(Position)];
+    const int row = editors_.Row(Position);
+    return {row, ItemIndex(row), {}};
 }
 
 void TEnumColumn::AttachEditors(TTableView* Parent, int TopRow, int Count)
 {
-    if (editorParent_ && editorParent_ != Parent)
+    if (editors_.Attached() && editors_.Parent() != Parent)
         throw Exception("Error attempt to change parent with controls already allocated");
     if (!Parent)
         throw Exception("null parent");
     const int shown = std::max(0, Count);
     for (int i = 0; i < shown; ++i)
         CheckRow(TopRow + i);
-    editorParent_ = Parent;
-    editors_.resize(static_cast<std::size_t>(shown));
-    for (int i = 0; i < shown; ++i) {
-        TCellEditor& editor = editors_[static_cast<std::size_t>(i)];
-        editor.Tag = TopRow + i;
-        editor.ItemIndex = GetInt(TopRow + i) - 1;
-    }
-}
-
-void TEnumColumn::DetachEditors()
-{
-    editorParent_ = nullptr;
-    editors_.clear();
+    editors_.Attach(Parent, TopRow, shown);
 }
 
 void TEnumColumn::ComboChange(int Position, int ItemIndex)
 {
-    TCellEditor& editor = GetEditor(Position);
-    editor.ItemIndex = ItemIndex;
-    const int row = editor.Tag;
+    const int row = editors_.Row(Position);
     if (row < 0)
         throw Exception("Unexpected row for combobox");
     if (GetInt(row) != ItemIndex + 1)
@@ -225,7 +197,7 @@ void TEnumColumn::ComboChange(int Position, int ItemIndex)
 
 void TEnumColumn::ComboEnter(int Position)
 {
-    const int row = GetEditor(Position).Tag;
+    const int row = editors_.Row(Position);
     if (OnFocusCell)
         OnFocusCell(*this, row);
 }
@@ -235,36 +207,14 @@ void TEnumColumn::ComboEnter(int Position)
 const TColumnClassInfo TIntColumn::ClassInfo = {
     "TIntColumn", &MakeColumn<TIntColumn>, &MakeColumnFromReader<TIntColumn>};
 
-void TIntColumn::InsertRows(TGridTable& Table, int Index, int Count)
-{
-    CheckInsertIndex(Index);
-    if (Count <= 0)
-        return;
-    InsertCopies(values_, Index, Count, defaultValue_);
-    TColumn::InsertRows(Table, Index, Count);
-}
-
-void TIntColumn::DeleteRow(int Row)
-{
-    CheckRow(Row);
-    EraseAt(values_, Row);
-    TColumn::DeleteRow(Row);
-}
-
 int TIntColumn::GetInt(int Row) const
 {
-    CheckRow(Row);
-    return values_[static_cast<std::size_t>(Row)];
+    return Value(Row);
 }
 
 void TIntColumn::SetInt(int Row, int Value)
 {
-    CheckRow(Row);
-    auto [first, last] = Grouped() ? GroupOf(Row) : std::pair{Row, Row};
-    for (int r = first; r <= last; ++r) {
-        values_[static_cast<std::size_t>(r)] = Value;
-        Changed(r);
-    }
+    StoreGrouped(Row, Value);
 }
 
 std::string TIntColumn::GetText(int Row) const
@@ -337,11 +287,8 @@ TFloatColumn* TFloatColumn::FloatAt(int Position) const
     return dynamic_cast<TFloatColumn*>(Table().Column(Position));
 }
 
-void TFloatColumn::InsertRows(TGridTable& Table, int Index, int Count)
+std::vector<long double> TFloatColumn::NewValues(TGridTable& Table, int Index, int Count)
 {
-    CheckInsertIndex(Index);
-    if (Count <= 0)
-        return;
     const int c = Table.IndexOfColumn(this);
     std::vector<long double> fresh(static_cast<std::size_t>(Count), defaultValue_);
     if (topDepth_) {
@@ -354,7 +301,7 @@ void TFloatColumn::InsertRows(TGridTable& Table, int Index, int Count)
             for (int k = 0; k < Count; ++k) {
                 const int d = Index + k;
                 if (d >= 1 && d <= bottom->Count() - 1)
-                    fresh[static_cast<std::size_t>(k)] = bottom->values_[static_cast<std::size_t>(d - 1)];
+                    fresh[static_cast<std::size_t>(k)] = bottom->Value(d - 1);
             }
         }
     } else if (const TFloatColumn* top = FloatAt(c - 1); top && top->topDepth_) {
@@ -363,24 +310,20 @@ void TFloatColumn::InsertRows(TGridTable& Table, int Index, int Count)
         for (int k = 0; k < Count; ++k) {
             const int d = Index + k;
             if (top->Count() > d + 1)
-                fresh[static_cast<std::size_t>(k)] = top->values_[static_cast<std::size_t>(d + 1)];
+                fresh[static_cast<std::size_t>(k)] = top->Value(d + 1);
         }
     }
-    values_.insert(values_.begin() + Index, fresh.begin(), fresh.end());
-    TColumn::InsertRows(Table, Index, Count);
+    return fresh;
 }
 
-void TFloatColumn::DeleteRow(int Row)
+void TFloatColumn::RowDeleting(int Row)
 {
-    CheckRow(Row);
     if (topDepth_ && Row > 0 && Row < Count() - 1) {
         // The row below starts where the row above ends.
         const TFloatColumn* bottom = FloatAt(Table().IndexOfColumn(this) + 1);
         if (bottom && Row - 1 < bottom->Count())
-            values_[static_cast<std::size_t>(Row + 1)] = bottom->values_[static_cast<std::size_t>(Row - 1)];
+            Value(Row + 1) = bottom->Value(Row - 1);
     }
-    EraseAt(values_, Row);
-    TColumn::DeleteRow(Row);
 }
 
 std::string TFloatColumn::GetHeader(int Index) const
@@ -393,22 +336,17 @@ std::string TFloatColumn::GetHeader(int Index) const
 
 long double TFloatColumn::GetFloat(int Row) const
 {
-    CheckRow(Row);
-    return values_[static_cast<std::size_t>(Row)];
+    return Value(Row);
 }
 
 void TFloatColumn::SetFloat(int Row, long double Value)
 {
-    CheckRow(Row);
     if (Grouped()) {
-        const auto [first, last] = GroupOf(Row);
-        for (int r = first; r <= last; ++r) {
-            values_[static_cast<std::size_t>(r)] = Value;
-            Changed(r);
-        }
+        // A grouped column does no depth pairing.
+        StoreGrouped(Row, Value);
         return;
     }
-    values_[static_cast<std::size_t>(Row)] = Value;
+    TValueColumn::Value(Row) = Value;
     const int c = Table().IndexOfColumn(this);
     TFloatColumn* partner = nullptr;
     int partnerRow = -1;
@@ -422,7 +360,7 @@ void TFloatColumn::SetFloat(int Row, long double Value)
         partnerRow = Row + 1;
     }
     if (partner) {
-        partner->values_[static_cast<std::size_t>(partnerRow)] = Value;
+        partner->TValueColumn::Value(partnerRow) = Value;
         partner->Changed(partnerRow);
     }
     Changed(Row);
@@ -447,7 +385,7 @@ int TFloatColumn::GetWidth(const TTextMeasure& Canvas) const
 void TFloatColumn::SetUnits(int Units)
 {
     const long double f = ConversionFactor(Table().Units(), Units, unitCategory_);
-    for (long double& v : values_)
+    for (long double& v : Values())
         v *= f;
     for (int r = 0; r < Count(); ++r)
         Changed(r);
@@ -487,324 +425,19 @@ std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable& Table) const
     return copy;
 }
 
-// ---- template list ----
-
-const TIntWrapper& TGridTableList::Entry(int Index) const
-{
-    CheckListIndex(Index >= 0 && Index < Count(), Index);
-    return entries_[static_cast<std::size_t>(Index)];
-}
-
-void TGridTableList::Insert(int Index, TIntWrapper Entry)
-{
-    CheckListIndex(Index >= 0 && Index <= Count(), Index);
-    entries_.insert(entries_.begin() + Index, Entry);
-}
-
-void TGridTableList::InsertIndex(int Index, int Position)
-{
-    Insert(Index, {false, Position});
-}
-
-void TGridTableList::InsertIdentifier(int Index, int Id)
-{
-    Insert(Index, {true, Id});
-}
-
-void TGridTableList::Delete(int Index)
-{
-    CheckListIndex(Index >= 0 && Index < Count(), Index);
-    entries_.erase(entries_.begin() + Index);
-}
-
-int TGridTableList::TableIndex(int Index) const
-{
-    const TIntWrapper& entry = Entry(Index);
-    return entry.ByIdentifier ? IndexOfTableId(entry.Value) : entry.Value;
-}
-
-TGridTable* TGridTableList::Tables(int Index) const
-{
-    return TableAt(TableIndex(Index));
-}
-
-// ---- table ----
-
-const TColumnClassInfo TTableColumn::ClassInfo = {
-    "TTableColumn", &MakeColumn<TTableColumn>, &MakeColumnFromReader<TTableColumn>};
-
-TTableColumn::~TTableColumn() = default;
-
-std::unique_ptr<TObject> TTableColumn::MakeRowObject(TGridTable& Table, int Row)
-{
-    int v = 1;
-    if (Table.ColumnCount() > 0 && dynamic_cast<const TEnumColumn*>(Table.Column(0)))
-        v = Table.GetInt(0, Row);
-    // A value without an entry (an enumeration without items) has no
-    // template, the same as an empty entry.
-    TGridTable* templ = v >= 1 && v <= templates_.Count() ? templates_.Tables(v - 1) : nullptr;
-    if (templ)
-        return TGridTable::CreateFromTemplate(&Table, Row + 1, *templ);
-    std::unique_ptr<TObject> object;
-    Table.DoInitRow(*this, Row, v, object);
-    Table.DoSetRow(*this, object.get(), Row);
-    return object;
-}
-
-void TTableColumn::CreateRowObject(TGridTable& Table, int Row)
-{
-    CheckRow(Row);
-    // The old object stays when the new one cannot be made.
-    rowObjects_[static_cast<std::size_t>(Row)] = MakeRowObject(Table, Row);
-    for (TCellEditor& button : buttons_)
-        if (button.Tag == Row)
-            button.Caption = ButtonCaption(Row);
-}
-
-std::string TTableColumn::ButtonCaption(int Row)
-{
-    CheckRow(Row);
-    TObject* object = rowObjects_[static_cast<std::size_t>(Row)].get();
-    std::string name;
-    if (const auto* sub = dynamic_cast<const TGridTable*>(object))
-        name = sub->Caption();
-    else
-        Table().DoGetButtonCaption(*this, Row, object, name);
-    return Format("%d: %s", {Row + 1, name});
-}
-
-void TTableColumn::InsertRows(TGridTable& Table, int Index, int Count)
-{
-    CheckInsertIndex(Index);
-    if (Count <= 0)
-        return;
-    std::vector<std::unique_ptr<TObject>> fresh;
-    for (int k = 0; k < Count; ++k)
-        fresh.push_back(MakeRowObject(Table, Index + k));
-    rowObjects_.insert(rowObjects_.begin() + Index, std::make_move_iterator(fresh.begin()),
-                       std::make_move_iterator(fresh.end()));
-    TColumn::InsertRows(Table, Index, Count);
-    RenumberFrom(Index + Count);
-}
-
-void TTableColumn::DeleteRow(int Row)
-{
-    CheckRow(Row);
-    TColumn::DeleteRow(Row);
-    rowObjects_.erase(rowObjects_.begin() + Row);
-    RenumberFrom(Row);
-}
-
-void TTableColumn::RenumberFrom(int Row)
-{
-    for (int i = std::max(0, Row); i < static_cast<int>(rowObjects_.size()); ++i) {
-        TObject* object = rowObjects_[static_cast<std::size_t>(i)].get();
-        if (auto* sub = dynamic_cast<TGridTable*>(object))
-            sub->SetNumber(i + 1);
-        else
-            Table().DoSetRow(*this, object, i);
-    }
-}
-
-TGridTable* TTableColumn::GetTable(int Row) const
-{
-    TObject* object = GetObject(Row);
-    if (!object)
-        return nullptr;
-    auto* sub = dynamic_cast<TGridTable*>(object);
-    if (!sub)
-        throw EInvalidCast("Invalid class typecast");
-    return sub;
-}
-
-TObject* TTableColumn::GetObject(int Row) const
-{
-    CheckRow(Row);
-    return rowObjects_[static_cast<std::size_t>(Row)].get();
-}
-
-bool TTableColumn::IsChanged()
-{
-    for (int i = 0; i < static_cast<int>(rowObjects_.size()); ++i) {
-        TObject* object = rowObjects_[static_cast<std::size_t>(i)].get();
-        bool changed = false;
-        if (auto* sub = dynamic_cast<TGridTable*>(object))
-            changed = sub->IsChanged();
-        else
-            Table().DoGetChanged(*this, i, object, changed);
-        if (changed)
-            return true;
-    }
-    return false;
-}
-
-void TTableColumn::ResetChanged()
-{
-    for (int i = 0; i < static_cast<int>(rowObjects_.size()); ++i) {
-        TObject* object = rowObjects_[static_cast<std::size_t>(i)].get();
-        if (auto* sub = dynamic_cast<TGridTable*>(object))
-            sub->ResetChanged();
-        else
-            Table().DoResetChanged(*this, i, object);
-    }
-}
-
-void TTableColumn::HideForms()
-{
-    for (int i = 0; i < static_cast<int>(rowObjects_.size()); ++i) {
-        TObject* object = rowObjects_[static_cast<std::size_t>(i)].get();
-        if (auto* sub = dynamic_cast<TGridTable*>(object))
-            sub->HideForms();
-        else
-            Table().DoHide(*this, i, object);
-    }
-}
-
-void TTableColumn::SetUnits(int Units)
-{
-    for (int i = 0; i < static_cast<int>(rowObjects_.size()); ++i) {
-        TObject* object = rowObjects_[static_cast<std::size_t>(i)].get();
-        if (auto* sub = dynamic_cast<TGridTable*>(object))
-            sub->SetUnits(Units);
-        else
-            Table().DoSetUnits(*this, i, object, Units);
-    }
-}
-
-int TTableColumn::GetWidth(const TTextMeasure& Canvas) const
-{
-    return std::max(TColumn::GetWidth(Canvas), 2 * Canvas.PixelsPerInch);
-}
-
-void TTableColumn::WriteData(TWriter& Writer) const
-{
-    TColumn::WriteData(Writer);
-    Writer.WriteString(kFlexColumnTag);
-    std::vector<int> ids;
-    for (int i = 0; i < templates_.Count(); ++i) {
-        const TGridTable* templ = templates_.Tables(i);
-        ids.push_back(templ ? templ->Identifier() : -1);
-    }
-    Writer.WriteIntegers(ids);
-}
-
-void TTableColumn::ReadData(TReader& Reader)
-{
-    TColumn::ReadData(Reader);
-    const std::string tag = Reader.ReadString();
-    if (tag == kFlexColumnTag) {
-        for (int id : Reader.ReadIntegers())
-            templates_.AddIdentifier(id);
-        return;
-    }
-    // Older layout: one number that the table's column 0 interprets.
-    const int x = Reader.ReadInteger();
-    const TGridTable& table = Table();
-    const auto* items = table.ColumnCount() > 0 ? dynamic_cast<const TEnumColumn*>(table.Column(0)) : nullptr;
-    if (!items) {
-        templates_.AddIndex(x);
-        return;
-    }
-    const int count = static_cast<int>(items->Items().size());
-    for (int k = 1; k <= count; ++k) {
-        if (table.HardwiredButton())
-            templates_.AddIndex(x);
-        else
-            templates_.AddIdentifier(k);
-    }
-}
-
-std::unique_ptr<TColumn> TTableColumn::Clone(TGridTable& Table) const
-{
-    auto copy = std::make_unique<TTableColumn>(Table);
-    CopyBaseTo(*copy);
-    for (int i = 0; i < templates_.Count(); ++i)
-        copy->templates_.AddIndex(templates_.TableIndex(i));
-    return copy;
-}
-
-TCellEditor& TTableColumn::GetEditor(int Position)
-{
-    CheckListIndex(Position >= 0 && Position < static_cast<int>(buttons_.size()), Position);
-    return buttons_[static_cast<std::size_t>(Position)];
-}
-
-void TTableColumn::AttachEditors(TTableView* Parent, int TopRow, int Count)
-{
-    if (editorParent_ && editorParent_ != Parent)
-        throw Exception("Attempt to change parent with controls already allocated");
-    if (!Parent)
-        throw Exception("null parent");
-    const int rows = this->Count();
-    if (TopRow < 0 || TopRow >= rows)
-        throw Exception(Format("ATopRow %d", {TopRow}));
-    if (Count <= 0 || TopRow + Count > rows)
-        throw Exception(Format("ACount %d", {Count}));
-    editorParent_ = Parent;
-    buttons_.resize(static_cast<std::size_t>(Count));
-    for (int i = 0; i < Count; ++i) {
-        TCellEditor& button = buttons_[static_cast<std::size_t>(i)];
-        button.Tag = TopRow + i;
-        button.Caption = ButtonCaption(TopRow + i);
-    }
-}
-
-void TTableColumn::DetachEditors()
-{
-    editorParent_ = nullptr;
-    buttons_.clear();
-}
-
-void TTableColumn::ButtonClick(int Position)
-{
-    const int row = GetEditor(Position).Tag;
-    TObject* object = GetObject(row);
-    if (auto* sub = dynamic_cast<TGridTable*>(object)) {
-        const TTableView* form = Table().Form();
-        if (form && form->IsModal())
-            sub->ShowModal();
-        else
-            sub->Show();
-    } else {
-        Table().DoButtonClick(*this, row, object);
-    }
-}
-
 // ---- string ----
 
 const TColumnClassInfo TStringColumn::ClassInfo = {
     "TStringColumn", &MakeColumn<TStringColumn>, &MakeColumnFromReader<TStringColumn>};
 
-void TStringColumn::InsertRows(TGridTable& Table, int Index, int Count)
-{
-    CheckInsertIndex(Index);
-    if (Count <= 0)
-        return;
-    InsertCopies(values_, Index, Count, defaultValue_);
-    TColumn::InsertRows(Table, Index, Count);
-}
-
-void TStringColumn::DeleteRow(int Row)
-{
-    CheckRow(Row);
-    EraseAt(values_, Row);
-    TColumn::DeleteRow(Row);
-}
-
 std::string TStringColumn::GetText(int Row) const
 {
-    CheckRow(Row);
-    return values_[static_cast<std::size_t>(Row)];
+    return Value(Row);
 }
 
 void TStringColumn::SetText(int Row, std::string_view Text)
 {
-    CheckRow(Row);
-    auto [first, last] = Grouped() ? GroupOf(Row) : std::pair{Row, Row};
-    for (int r = first; r <= last; ++r) {
-        values_[static_cast<std::size_t>(r)] = std::string(Text);
-        Changed(r);
-    }
+    StoreGrouped(Row, std::string(Text));
 }
 
 int TStringColumn::GetWidth(const TTextMeasure& Canvas) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Table.h"
+#include "ValueColumn.h"
 
 #include <functional>
 #include <memory>
@@ -19,22 +20,41 @@ namespace axilo {
 long double EvaluateEntry(std::string_view Text);
 long double EvaluateEntry(std::string_view Text, const std::function<long double(std::string_view)>& Evaluator);
 
+// The rows over which the editor window lays a column's drop-down lists or
+// buttons: editor Position lies over row TopRow + Position. What an editor
+// shows is asked of the column for its row.
+class TEditorRows {
+public:
+    bool Attached() const { return parent_ != nullptr; }
+    TTableView* Parent() const { return parent_; }
+    int Count() const { return count_; }
+    // EListError for a position outside the editors.
+    int Row(int Position) const;
+    void Attach(TTableView* Parent, int TopRow, int Count);
+    void Detach();
+
+private:
+    TTableView* parent_ = nullptr;
+    int topRow_ = 0;
+    int count_ = 0;
+};
+
 // A choice from a list of items; a row's value is the position of its item,
 // from 1. Edited through drop-down lists.
-class TEnumColumn : public TColumn {
+class TEnumColumn : public TValueColumn<int> {
 public:
     static const TColumnClassInfo ClassInfo;
 
-    explicit TEnumColumn(TGridTable& Table) : TColumn(Table) {}
+    explicit TEnumColumn(TGridTable& Table) : TValueColumn(Table) {}
     TColumnClass ClassType() const override { return &ClassInfo; }
 
     const std::vector<std::string>& Items() const { return items_; }
     // Calls OnItemsChanged.
     void SetItems(std::vector<std::string> Items);
     std::function<void(TColumn& Column)> OnItemsChanged;
+    // The drop-down list's item of Row, from 0.
+    int ItemIndex(int Row) const { return GetInt(Row) - 1; }
 
-    void InsertRows(TGridTable& Table, int Index, int Count) override;
-    void DeleteRow(int Row) override;
     int GetInt(int Row) const override;
     // Raises ERangeError for a value that names no item; nothing changes then.
     void SetInt(int Row, int Value) override;
@@ -45,10 +65,10 @@ public:
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;
 
     bool HasEditor() const override { return true; }
-    bool IsAttached() const override { return editorParent_ != nullptr; }
-    TCellEditor& GetEditor(int Position) override;
+    bool IsAttached() const override { return editors_.Attached(); }
+    TCellEditor GetEditor(int Position) override;
     void AttachEditors(TTableView* Parent, int TopRow, int Count) override;
-    void DetachEditors() override;
+    void DetachEditors() override { editors_.Detach(); }
     // The window's drop-down list at Position chose item ItemIndex (from 0),
     // or took the focus.
     void ComboChange(int Position, int ItemIndex);
@@ -56,23 +76,22 @@ public:
 
 protected:
     void ReadData(TReader& Reader) override;
+    int NewValue() const override { return 1; }
 
 private:
     void SetValue(int Row, int Value);
 
     std::vector<std::string> items_;
-    std::vector<int> values_;
-    std::vector<TCellEditor> editors_;
-    TTableView* editorParent_ = nullptr;
+    TEditorRows editors_;
 };
 
 // Integers within limits; the limits are checked while the table's editor
 // window is open.
-class TIntColumn : public TColumn {
+class TIntColumn : public TValueColumn<int> {
 public:
     static const TColumnClassInfo ClassInfo;
 
-    explicit TIntColumn(TGridTable& Table) : TColumn(Table) {}
+    explicit TIntColumn(TGridTable& Table) : TValueColumn(Table) {}
     TColumnClass ClassType() const override { return &ClassInfo; }
 
     int DefaultValue() const { return defaultValue_; }
@@ -82,8 +101,6 @@ public:
     int MaxValue() const { return maxValue_; }
     void SetMaxValue(int Value) { maxValue_ = Value; }
 
-    void InsertRows(TGridTable& Table, int Index, int Count) override;
-    void DeleteRow(int Row) override;
     int GetInt(int Row) const override;
     void SetInt(int Row, int Value) override;
     std::string GetText(int Row) const override;
@@ -94,22 +111,22 @@ public:
 
 protected:
     void ReadData(TReader& Reader) override;
+    int NewValue() const override { return defaultValue_; }
 
 private:
     int defaultValue_ = 0;
     int minValue_ = -2147483647 - 1;
     int maxValue_ = 2147483647;
-    std::vector<int> values_;
 };
 
 // Extended-precision values with a unit category. A column with TopDepth
 // holds the tops of the rows and the next column their bottoms; the top of
 // row r and the bottom of row r - 1 stay equal.
-class TFloatColumn : public TColumn {
+class TFloatColumn : public TValueColumn<long double> {
 public:
     static const TColumnClassInfo ClassInfo;
 
-    explicit TFloatColumn(TGridTable& Table) : TColumn(Table) {}
+    explicit TFloatColumn(TGridTable& Table) : TValueColumn(Table) {}
     TColumnClass ClassType() const override { return &ClassInfo; }
 
     long double DefaultValue() const { return defaultValue_; }
@@ -120,8 +137,6 @@ public:
     // Raises EConvertError for a category that cannot be read.
     void SetUnitCategory(std::string Value);
 
-    void InsertRows(TGridTable& Table, int Index, int Count) override;
-    void DeleteRow(int Row) override;
     std::string GetHeader(int Index) const override;
     long double GetFloat(int Row) const override;
     void SetFloat(int Row, long double Value) override;
@@ -134,6 +149,9 @@ public:
 
 protected:
     void ReadData(TReader& Reader) override;
+    // New rows of a top-depth pair start and end where their neighbours meet.
+    std::vector<long double> NewValues(TGridTable& Table, int Index, int Count) override;
+    void RowDeleting(int Row) override;
 
 private:
     // The float column at Position of the table, else nullptr.
@@ -142,7 +160,6 @@ private:
     long double defaultValue_ = 0;
     bool topDepth_ = false;
     std::string unitCategory_;
-    std::vector<long double> values_;
 };
 
 // One entry of a template list: a table by Identifier or by its position in
@@ -180,11 +197,11 @@ private:
 
 // A sub-table (or an application object) per row, made from the template of
 // the row's value in column 0. Edited through row buttons.
-class TTableColumn : public TColumn {
+class TTableColumn : public TValueColumn<std::unique_ptr<TObject>> {
 public:
     static const TColumnClassInfo ClassInfo;
 
-    explicit TTableColumn(TGridTable& Table) : TColumn(Table) {}
+    explicit TTableColumn(TGridTable& Table) : TValueColumn(Table) {}
     ~TTableColumn() override;
     TColumnClass ClassType() const override { return &ClassInfo; }
 
@@ -194,10 +211,9 @@ public:
     // Makes the row object of Row from the template of its column-0 value,
     // replacing the old one.
     void CreateRowObject(TGridTable& Table, int Row);
+    // The caption of the row's button: its number and the sub-table's caption.
     std::string ButtonCaption(int Row);
 
-    void InsertRows(TGridTable& Table, int Index, int Count) override;
-    void DeleteRow(int Row) override;
     TGridTable* GetTable(int Row) const override;
     TObject* GetObject(int Row) const override;
     bool IsChanged() override;
@@ -209,15 +225,18 @@ public:
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;
 
     bool HasEditor() const override { return true; }
-    bool IsAttached() const override { return editorParent_ != nullptr; }
-    TCellEditor& GetEditor(int Position) override;
+    bool IsAttached() const override { return buttons_.Attached(); }
+    TCellEditor GetEditor(int Position) override;
     void AttachEditors(TTableView* Parent, int TopRow, int Count) override;
-    void DetachEditors() override;
+    void DetachEditors() override { buttons_.Detach(); }
     // The window's row button at Position was clicked.
     void ButtonClick(int Position);
 
 protected:
     void ReadData(TReader& Reader) override;
+    std::vector<std::unique_ptr<TObject>> NewValues(TGridTable& Table, int Index, int Count) override;
+    void RowsInserted(int Index, int Count) override { RenumberFrom(Index + Count); }
+    void RowDeleted(int Row) override { RenumberFrom(Row); }
 
 private:
     // The object for Row from the template of its column-0 value: a
@@ -226,17 +245,15 @@ private:
     void RenumberFrom(int Row);
 
     TGridTableList templates_;
-    std::vector<std::unique_ptr<TObject>> rowObjects_;
-    std::vector<TCellEditor> buttons_;
-    TTableView* editorParent_ = nullptr;
+    TEditorRows buttons_;
 };
 
 // Free text.
-class TStringColumn : public TColumn {
+class TStringColumn : public TValueColumn<std::string> {
 public:
     static const TColumnClassInfo ClassInfo;
 
-    explicit TStringColumn(TGridTable& Table) : TColumn(Table) {}
+    explicit TStringColumn(TGridTable& Table) : TValueColumn(Table) {}
     TColumnClass ClassType() const override { return &ClassInfo; }
 
     const std::string& DefaultValue() const { return defaultValue_; }
@@ -244,8 +261,6 @@ public:
     long double WidthInches() const { return widthInches_; }
     void SetWidthInches(long double Value) { widthInches_ = Value; }
 
-    void InsertRows(TGridTable& Table, int Index, int Count) override;
-    void DeleteRow(int Row) override;
     std::string GetText(int Row) const override;
     void SetText(int Row, std::string_view Text) override;
     int GetWidth(const TTextMeasure& Canvas) const override;
@@ -254,10 +269,10 @@ public:
 
 protected:
     void ReadData(TReader& Reader) override;
+    std::string NewValue() const override { return defaultValue_; }
 
 private:
     std::string defaultValue_;
-    std::vector<std::string> values_;
     long double widthInches_ = 1.0L;
 };
 

@@ -86,9 +86,10 @@ struct TTextMeasure {
     int PixelsPerInch = 96;
 };
 
-// A control that lies over one grid cell while the editor window is open: a
-// drop-down list of an enumeration column or a row button of a table column.
-// The window makes the real control and mirrors these fields.
+// What a control that lies over one grid cell while the editor window is
+// open shows: a drop-down list of an enumeration column or a row button of a
+// table column. The column answers it from the row; the window makes and
+// places the real control.
 struct TCellEditor {
     int Tag = -1;          // the row it edits
     int ItemIndex = -1;    // drop-down list: selected item, from 0
@@ -168,7 +169,7 @@ public:
     virtual bool IsChanged();
     const std::vector<std::string>& GetHeaderList() const { return headers_; }
     virtual bool IsAttached() const;
-    virtual TCellEditor& GetEditor(int Position);
+    virtual TCellEditor GetEditor(int Position);
     virtual int GetRowGroup();
     virtual void HideForms();
     virtual void ResetChanged();

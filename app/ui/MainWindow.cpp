@@ -77,8 +77,7 @@ MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
     mdi_->setObjectName("DocumentArea");
     setCentralWidget(mdi_);
     // Table editor windows open in the document area.
-    SetTableFormArea(mdi_);
-    previousTableViews_ = InstallTableForms();
+    previousTableViews_ = InstallTableForms(mdi_);
 
     actions_ = std::make_unique<TMainActions>(*this);
     about_ = new TAboutBox(settings_->WebAddress(), settings_->HelpDeskAddress(),

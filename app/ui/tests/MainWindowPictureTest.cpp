@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "ProgramWindows.h"
+#include "SoilTables.h"
+#include "Table.h"
 #include "SideView.h"
 #include "ToolIcons.h"
 
@@ -44,6 +46,35 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
     const QPixmap picture = w.grab();
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(AXILO_PICTURES "/main_window.png"));
+}
+
+// The soil-layer window with its second layer turned to weak rock and that
+// layer's rock parameter window open below it, left in the build folder to
+// be looked at.
+TEST_F(MainWindowTest, PictureOfTheSoilLayerAndRockParameterWindows)
+{
+    QApplication::setWindowIcon(ProgramIcon());
+    MainWindow& w = Open(CopySample("sample.axd"));
+    RegisterProgramWindows(w);
+    w.resize(1380, 800);
+    ShowActive(w);
+
+    w.Actions().SoilLayers->trigger();
+    TGridTable& layers = w.Tables().D();
+    layers.Column(0)->SetInt(1, SoilType::WeakRock);
+    TGridTable* rock = layers.Column(2)->GetTable(1);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->Caption(), w.Tables().Template(SoilType::WeakRock).Caption());
+    rock->Show();
+    QTest::qWait(50);
+    const QList<QMdiSubWindow*> open = w.MdiArea()->subWindowList();
+    ASSERT_EQ(open.size(), 2);
+    open.first()->move(0, 0);
+    open.last()->move(0, open.first()->height() + 8);
+    QTest::qWait(50);
+    const QPixmap picture = w.grab();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(AXILO_PICTURES "/soil_layers_rock.png"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace axilo {
 
@@ -223,10 +224,18 @@ private:
             if (g_.Markers <= 0)
                 continue;
             // The first point and every multiple of the interval (HasMarker).
+            // A marker on the same pixel as the one before it would draw
+            // the same pixels again in the same opaque pen: dense curves
+            // have many.
             const std::vector<TPixelPoint>& shape = markers_.Offsets(i);
+            std::optional<QPoint> last;
             for (int j = 0; j < line.GetPointCount(); j += g_.Markers)
-                if (const TFloatPoint& v = line.GetPoint(j); InsideRange(s_.Range, v))
-                    Marker(Map(v), shape);
+                if (const TFloatPoint& v = line.GetPoint(j); InsideRange(s_.Range, v)) {
+                    const QPoint centre = Map(v);
+                    if (centre != last)
+                        Marker(centre, shape);
+                    last = centre;
+                }
         }
         p_.restore();
         p_.setPen(QPen(Qt::black, w_));

@@ -2,7 +2,8 @@
 // 5 curves x 3,000 points with its soil column and legend box on a
 // 1280x1024 image at 96 pixels per inch through the renderer the plot
 // window paints with, with markers on every point and without markers, and
-// prints the median and fastest time of each. tools/bench.sh --plot builds
+// prints the median and fastest time of each (wall clock) and the median CPU
+// time. tools/bench.sh --plot builds
 // and runs it.
 //
 //   axilo-plot-bench [RUNS] [--save PREFIX]
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -89,14 +91,30 @@ TPlotDrawState DrawState(const TGraphPlot& g)
     return s;
 }
 
-double DrawMs(QImage& image, const TPlotDrawState& s)
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall and CPU time of one drawing; on a busy machine the CPU time shows
+// better what the drawing itself takes.
+struct Time {
+    double wall;
+    double cpu;
+};
+
+Time Draw(QImage& image, const TPlotDrawState& s)
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = CpuMs();
     {
         QPainter painter(&image);
         DrawPlot(painter, s);
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            CpuMs() - cpu};
 }
 
 struct Summary {
@@ -147,26 +165,31 @@ int main(int argc, char** argv)
     image.setDotsPerMeterY(dotsPerMetre);
 
     // One untimed drawing of each loads the fonts and tiles.
-    DrawMs(image, withMarkers);
+    Draw(image, withMarkers);
     if (!save.empty())
         image.save(QString::fromStdString(save + "-markers.png"));
-    DrawMs(image, without);
+    Draw(image, without);
     if (!save.empty())
         image.save(QString::fromStdString(save + "-no-markers.png"));
 
     // Alternated, so that a busy spell on a shared machine falls on both.
-    std::vector<double> a;
-    std::vector<double> b;
+    std::vector<double> wallA, wallB, cpuA, cpuB;
     for (int i = 0; i < runs; ++i) {
-        a.push_back(DrawMs(image, withMarkers));
-        b.push_back(DrawMs(image, without));
+        const Time a = Draw(image, withMarkers);
+        const Time b = Draw(image, without);
+        wallA.push_back(a.wall);
+        cpuA.push_back(a.cpu);
+        wallB.push_back(b.wall);
+        cpuB.push_back(b.cpu);
     }
-    const Summary m = Summarise(a);
-    const Summary n = Summarise(b);
+    const Summary m = Summarise(wallA);
+    const Summary n = Summarise(wallB);
     std::printf("graph of %d curves x %d points, depth, soil column, legend box, %dx%d at %d ppi; %d runs\n",
                 kCurves, kPoints, kWidth, kHeight, kPpi, runs);
-    std::printf("  markers on every point: median %.1f ms, fastest %.1f ms\n", m.median, m.fastest);
-    std::printf("  no markers: median %.1f ms, fastest %.1f ms\n", n.median, n.fastest);
+    std::printf("  markers on every point: median %.1f ms, fastest %.1f ms, CPU median %.1f ms\n", m.median,
+                m.fastest, Summarise(cpuA).median);
+    std::printf("  no markers: median %.1f ms, fastest %.1f ms, CPU median %.1f ms\n", n.median, n.fastest,
+                Summarise(cpuB).median);
     std::printf("plot %d points: markers %.1f ms, no markers %.1f ms\n", kCurves * kPoints, m.median, n.median);
     return 0;
 }

@@ -8,8 +8,8 @@
 # or $AXILO_PLOT_BENCH_BUILD) with its benchmark, axilo-plot-bench, which draws
 # a synthetic depth graph of 5 curves x 3,000 points (soil column, legend box)
 # on a 1280x1024 image through the plot window's renderer RUNS times (default
-# 11) with markers on every point and without, and prints the median of each,
-# ending with the line "plot 15000 points: markers M ms, no markers N ms".
+# 11) with markers on every point and without, and prints the median of each
+# (and its CPU time), ending with "plot 15000 points: markers M ms, no markers N ms".
 #
 # Without --plot it builds the engine in Release (build tree build-bench, or $AXILO_BENCH_BUILD),
 # runs it RUNS times (default 11) through axilo-run on the largest project the

@@ -3,8 +3,7 @@
 // 1280x1024 image at 96 pixels per inch through the renderer the plot
 // window paints with, with markers on every point and without markers, and
 // prints the median and fastest time of each (wall clock) and the median CPU
-// time. tools/bench.sh --plot builds
-// and runs it.
+// time. tools/bench.sh --plot builds and runs it.
 //
 //   axilo-plot-bench [RUNS] [--save PREFIX]
 //

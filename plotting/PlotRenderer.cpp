@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace axilo {
 
@@ -41,7 +42,8 @@ public:
     Renderer(QPainter& painter, const TPlotDrawState& state)
         : p_(painter), s_(state), g_(*state.Graph), plot_(state.Layout.Plot),
           fh_(ScaledFontHeight(state.FontHeight, g_.SizeFont)),
-          w_(CurvePenWidth(state.PixelsX, g_.WidthLine))
+          w_(CurvePenWidth(state.PixelsX, g_.WidthLine)), map_(state.Range, plot_, g_.XOnTop),
+          markers_(state.PixelsX, state.PixelsY)
     {
     }
 
@@ -121,7 +123,7 @@ private:
         if (ticks.X.Last > ticks.X.First) {
             const TAxisTicks v = VisibleTicks(ticks.X, r.XMin, r.XMax);
             for (int k = v.First; k <= v.Last; ++k) {
-                const int c = ValueToPixel(r, plot_, g_.XOnTop, k * v.Minor, r.YMin).X;
+                const int c = map_(k * v.Minor, r.YMin).X;
                 if (c < plot_.Left || c > plot_.Right)
                     continue;
                 if (k % 5 == 0) {
@@ -142,7 +144,7 @@ private:
         if (ticks.Y.Last > ticks.Y.First) {
             const TAxisTicks v = VisibleTicks(ticks.Y, r.YMin, r.YMax);
             for (int k = v.First; k <= v.Last; ++k) {
-                const int row = ValueToPixel(r, plot_, g_.XOnTop, r.XMin, k * v.Minor).Y;
+                const int row = map_(r.XMin, k * v.Minor).Y;
                 if (row < plot_.Top || row > plot_.Bottom)
                     continue;
                 if (k % 5 == 0) {
@@ -161,16 +163,19 @@ private:
 
     QPoint Map(const TFloatPoint& v) const
     {
-        const TPixelPoint q = ValueToPixel(s_.Range, plot_, g_.XOnTop, v.X, v.Y);
+        const TPixelPoint q = map_(v.X, v.Y);
         return {q.X, q.Y};
     }
 
-    void Marker(QPoint centre, int shape)
+    // The outline of a marker whose corners lie at Offsets from its centre;
+    // one polygon serves every marker of the drawing.
+    void Marker(QPoint centre, const std::vector<TPixelPoint>& offsets)
     {
-        QPolygon outline;
-        for (const TPixelPoint& v : MarkerVertices({centre.x(), centre.y()}, shape, s_.PixelsX, s_.PixelsY))
-            outline << QPoint(v.X, v.Y);
-        p_.drawPolyline(outline);
+        outline_.resize(static_cast<qsizetype>(offsets.size()));
+        QPoint* corner = outline_.data();
+        for (const TPixelPoint& o : offsets)
+            *corner++ = QPoint(centre.x() + o.X, centre.y() + o.Y);
+        p_.drawPolyline(outline_);
     }
 
     void DrawCurve(const TLine& line)
@@ -216,9 +221,21 @@ private:
             p_.setPen(QPen(colour, w_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p_.setBrush(Qt::NoBrush);
             DrawCurve(line);
-            for (int j = 0; j < line.GetPointCount(); ++j)
-                if (HasMarker(j, g_.Markers) && InsideRange(s_.Range, line.GetPoint(j)))
-                    Marker(Map(line.GetPoint(j)), i);
+            if (g_.Markers <= 0)
+                continue;
+            // The first point and every multiple of the interval (HasMarker).
+            // A marker on the same pixel as the one before it would draw
+            // the same pixels again in the same opaque pen: dense curves
+            // have many.
+            const std::vector<TPixelPoint>& shape = markers_.Offsets(i);
+            std::optional<QPoint> last;
+            for (int j = 0; j < line.GetPointCount(); j += g_.Markers)
+                if (const TFloatPoint& v = line.GetPoint(j); InsideRange(s_.Range, v)) {
+                    const QPoint centre = Map(v);
+                    if (centre != last)
+                        Marker(centre, shape);
+                    last = centre;
+                }
         }
         p_.restore();
         p_.setPen(QPen(Qt::black, w_));
@@ -264,7 +281,7 @@ private:
         int y = box.Top + py / 32;
         for (const Shown& s : shown) {
             p_.setPen(black);
-            Marker({x0, y + ht / 2}, s.curve);
+            Marker({x0, y + ht / 2}, markers_.Offsets(s.curve));
             p_.setPen(ToColor(CurveColor(s.position)));
             Text(x0 + px / 16, y, s.text);
             y += py / 32 + ht;
@@ -324,6 +341,9 @@ private:
     const TPixelRect plot_;
     const int fh_;
     const int w_;
+    const TPixelMapper map_;
+    TMarkerShapes markers_;
+    QPolygon outline_;
 };
 
 }  // namespace

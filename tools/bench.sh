@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Engine benchmark (not a test; CI times nothing).
+# Engine and graph drawing benchmarks (not tests; CI times nothing).
 #
 #   tools/bench.sh [RUNS]
+#   tools/bench.sh --plot [RUNS]
 #
-# Builds the engine in Release (build tree build-bench, or $AXILO_BENCH_BUILD),
+# --plot builds the program's plotting in Release (build tree build-bench-plot,
+# or $AXILO_PLOT_BENCH_BUILD) with its benchmark, axilo-plot-bench, which draws
+# a synthetic depth graph of 5 curves x 3,000 points (soil column, legend box)
+# on a 1280x1024 image through the plot window's renderer RUNS times (default
+# 11) with markers on every point and without, and prints the median of each
+# (and its CPU time), ending with "plot 15000 points: markers M ms, no markers N ms".
+#
+# Without --plot it builds the engine in Release (build tree build-bench, or $AXILO_BENCH_BUILD),
 # runs it RUNS times (default 11) through axilo-run on the largest project the
 # input allows (engine/tests/fixtures/largest_project.axd: 29 layers down to
 # 464 ft, 20 stem diameters, a sand tip, so three load-transfer analyses per
@@ -14,6 +22,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+
+if [[ ${1:-} == --plot ]]; then
+  runs=${2:-11}
+  build=${AXILO_PLOT_BENCH_BUILD:-$root/build-bench-plot}
+  case $build in /*) ;; *) build=$root/$build ;; esac
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DAXILO_ENGINE_ONLY=OFF -DAXILO_PLOT_BENCH=ON >/dev/null
+  cmake --build "$build" -j4 --target axilo-plot-bench >/dev/null
+  QT_QPA_PLATFORM=offscreen exec "$build/bin/axilo-plot-bench" "$runs"
+fi
+
 runs=${1:-11}
 build=${AXILO_BENCH_BUILD:-$root/build-bench}
 case $build in /*) ;; *) build=$root/$build ;; esac

@@ -198,12 +198,22 @@ bool PlotAreaUsable(const TPixelRect& Plot)
 TPixelPoint ValueToPixel(const TPlotRange& Range, const TPixelRect& Plot, bool XOnTop, long double X,
                          long double Y)
 {
-    const long double xs = Range.XMax - Range.XMin;
-    const long double ys = Range.YMax - Range.YMin;
-    const long double fx = xs != 0 ? (X - Range.XMin) / xs : 0;
-    const long double fy = ys != 0 ? (Y - Range.YMin) / ys : 0;
-    const int c = ToPixel(fy * (Plot.Bottom - Plot.Top));
-    return {ToPixel(fx * (Plot.Right - Plot.Left)) + Plot.Left, XOnTop ? Plot.Top + c : Plot.Bottom - c};
+    return TPixelMapper(Range, Plot, XOnTop)(X, Y);
+}
+
+TPixelMapper::TPixelMapper(const TPlotRange& Range, const TPixelRect& Plot, bool XOnTop)
+    : xMin_(Range.XMin), yMin_(Range.YMin), xSpan_(Range.XMax - Range.XMin), ySpan_(Range.YMax - Range.YMin),
+      width_(Plot.Right - Plot.Left), height_(Plot.Bottom - Plot.Top), left_(Plot.Left), top_(Plot.Top),
+      bottom_(Plot.Bottom), xOnTop_(XOnTop)
+{
+}
+
+TPixelPoint TPixelMapper::operator()(long double X, long double Y) const
+{
+    const long double fx = xSpan_ != 0 ? (X - xMin_) / xSpan_ : 0;
+    const long double fy = ySpan_ != 0 ? (Y - yMin_) / ySpan_ : 0;
+    const int c = ToPixel(fy * height_);
+    return {ToPixel(fx * width_) + left_, xOnTop_ ? top_ + c : bottom_ - c};
 }
 
 TFloatPoint PixelToValue(const TPlotRange& Range, const TPixelRect& Plot, bool XOnTop, TPixelPoint P)
@@ -389,6 +399,16 @@ std::vector<TPixelPoint> MarkerVertices(TPixelPoint Centre, int Shape, int Pixel
                      Centre.Y - static_cast<int>(RoundHalfEven(std::cos(t) * ry))});
     }
     return v;
+}
+
+TMarkerShapes::TMarkerShapes(int PixelsX, int PixelsY) : pixelsX_(PixelsX), pixelsY_(PixelsY) {}
+
+const std::vector<TPixelPoint>& TMarkerShapes::Offsets(int Shape)
+{
+    const auto [at, added] = shapes_.try_emplace(Shape);
+    if (added)
+        at->second = MarkerVertices({0, 0}, Shape, pixelsX_, pixelsY_);
+    return at->second;
 }
 
 // ---- legend box ----

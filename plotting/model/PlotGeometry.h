@@ -9,6 +9,7 @@
 #include "PltData.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,26 @@ bool PlotAreaUsable(const TPixelRect& Plot);
 // Pixels are clamped far outside the surface, so no value overflows.
 TPixelPoint ValueToPixel(const TPlotRange& Range, const TPixelRect& Plot, bool XOnTop, long double X,
                          long double Y);
+
+// ValueToPixel for the many points of one drawing: the spans of the ranges
+// and of the plot area are worked out once.
+class TPixelMapper {
+public:
+    TPixelMapper(const TPlotRange& Range, const TPixelRect& Plot, bool XOnTop);
+    TPixelPoint operator()(long double X, long double Y) const;
+
+private:
+    long double xMin_;
+    long double yMin_;
+    long double xSpan_;
+    long double ySpan_;
+    long double width_;
+    long double height_;
+    int left_;
+    int top_;
+    int bottom_;
+    bool xOnTop_;
+};
 // (0, 0) for a column left of Left or right of Right; the row is not tested.
 TFloatPoint PixelToValue(const TPlotRange& Range, const TPixelRect& Plot, bool XOnTop, TPixelPoint P);
 
@@ -174,6 +195,21 @@ bool HasMarker(int j, int Markers);
 // repeating the first: 0 a downward triangle, 1 a square, i >= 2 a polygon
 // of i + 1 corners with one corner up; radius 1/32 inch.
 std::vector<TPixelPoint> MarkerVertices(TPixelPoint Centre, int Shape, int PixelsX, int PixelsY);
+
+// The markers of one surface: the corners of a shape depend only on the
+// shape and the resolution, so each shape's offsets from the centre are
+// worked out on first use and the centre is added for every point.
+class TMarkerShapes {
+public:
+    TMarkerShapes(int PixelsX, int PixelsY);
+    // MarkerVertices round (0, 0); kept as long as this object.
+    const std::vector<TPixelPoint>& Offsets(int Shape);
+
+private:
+    int pixelsX_;
+    int pixelsY_;
+    std::map<int, std::vector<TPixelPoint>> shapes_;  // by shape, once asked for
+};
 
 // ---- legend box (printer and bitmap) ----
 

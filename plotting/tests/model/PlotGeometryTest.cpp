@@ -355,6 +355,32 @@ TEST(PlotCurves, MarkerShapesByCurveIndex)
     EXPECT_EQ(axilo::MarkerVertices(c, 19, 96, 96).size(), 21u);
 }
 
+TEST(PlotCurves, MarkerCornersWorkedOutOncePerShapeMatchTheDirectComputation)
+{
+    // The renderer adds each point's centre to offsets kept per shape; the
+    // outline must be the one MarkerVertices gives for that centre, for
+    // every shape (asked for out of order, some twice) and resolution,
+    // rounding of halves included (48 ppi: radius 1.5).
+    struct Size {
+        int px, py;
+    };
+    const Size sizes[] = {{20, 20}, {48, 48}, {64, 64}, {72, 72}, {96, 96}, {96, 120},
+                          {150, 150}, {200, 96}, {300, 300}, {600, 600}, {1200, 1200}};
+    const TPixelPoint centres[] = {{0, 0}, {100, 50}, {-7, 3}, {1279, 1023}, {-10000000, 10000000}};
+    const int shapes[] = {40, 0, 1, 2, 5, 3, 19, 1, 0, -1, 7, 100, 4, 6};
+    for (const Size z : sizes) {
+        axilo::TMarkerShapes markers(z.px, z.py);
+        for (const int shape : shapes)
+            for (const TPixelPoint c : centres) {
+                std::vector<TPixelPoint> outline;
+                for (const TPixelPoint o : markers.Offsets(shape))
+                    outline.push_back({c.X + o.X, c.Y + o.Y});
+                EXPECT_EQ(outline, axilo::MarkerVertices(c, shape, z.px, z.py))
+                    << "shape " << shape << " at " << z.px << "x" << z.py << " ppi, centre " << c.X << "," << c.Y;
+            }
+    }
+}
+
 TEST(PlotLegendBox, BottomRightCornerSizedByTheShownEntries)
 {
     const TPixelRect plot{41, 41, 769, 569};

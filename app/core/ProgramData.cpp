@@ -299,18 +299,22 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
     upliftReductionFactor_ = ReadEngineValue(r);
     outputIncrement_ = ReadEngineValue(r);
     sandTipOption_ = 1;
-    currentFormat_ = CurrentLayout;
-    if (CurrentLayout) {
+    // The file says which layout it is: a record 3 of six items carries the
+    // sand-tip option and the design method whatever layout was asked for.
+    // Taking it as older would drop the design method and the next save
+    // would change it on disk.
+    const bool current = CurrentLayout || r.WordCount() >= 6;
+    currentFormat_ = current;
+    if (current) {
         sandTipOption_ = r.ReadInteger();
         designMethod_ = r.ReadInteger();
     } else {
-        if (r.WordCount() >= 5)
+        if (r.WordCount() == 5)
             sandTipOption_ = r.ReadInteger();
-        // A record 3 of the current layout opened as older: the design
-        // method is not taken, and record 4 still starts on its own line.
-        if (r.CurrentWord() > 0 && r.CurrentWord() < r.WordCount())
-            r.ReadLine();
     }
+    // Whatever is left on record 3's line is not record 4.
+    if (!CurrentLayout && r.CurrentWord() > 0 && r.CurrentWord() < r.WordCount())
+        r.ReadLine();
 
     for (long double* v : {&minDiameter_, &maxDiameter_, &bellRatio_, &bellAngle_, &topExclusion_,
                            &bottomExclusion_, &elasticModulus_})

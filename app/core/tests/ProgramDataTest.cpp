@@ -273,18 +273,38 @@ TEST_F(ProjectTest, OlderLayoutOpensWithTheDefaultsOfItsMissingItems)
     EXPECT_EQ(tables.ParametersOf(0)->Cell(1, 1)->AsFloat(), 1500.0L);
     EXPECT_EQ(tables.ParametersOf(0)->Cell(3, 0)->AsFloat(), 0.6L);
     EXPECT_EQ(tables.ParametersOf(0)->Cell(3, 1)->AsFloat(), 0.5L);
+}
 
-    // A file of the current layout opened as older: its design method is
-    // not taken, and its record 4 is still read as record 4.
-    data.SetMinDiameter(4);
-    data.SetDesignMethod(axilo::DesignMethod::LRFD);
-    data.SetSandTipOption(0);
-    Saved("current.axd");
-    ASSERT_EQ(data.CreateFromFile(Path("current.axd"), false), "");
-    EXPECT_EQ(data.SandTipOption(), 0);
-    EXPECT_EQ(data.DesignMethod(), axilo::DesignMethod::ASD);
-    EXPECT_EQ(data.MinDiameter(), 4.0L);
-    EXPECT_FALSE(data.CurrentFormat());
+// The older-layout filter stays chosen in the Open dialog, so a current
+// project is often opened with it: a record 3 of six items is the current
+// layout whatever was asked, and the project reads and saves as written.
+TEST_F(ProjectTest, SixItemRecordThreeIsCurrentWhateverTheLayoutAsked)
+{
+    axilo::test::FillEveryType(data);  // LRFD, sand-tip option 0, factors per layer
+    const std::string written = Saved("current.axd");
+    ASSERT_EQ(axilo::test::Lines(written)[2], "2 2 0.75 2.5 0 1");
+
+    TSoilTables otherTables;
+    TProgramData other(otherTables);
+    ASSERT_EQ(other.CreateFromFile(Path("current.axd"), false), "");
+    EXPECT_EQ(other.DesignMethod(), axilo::DesignMethod::LRFD);
+    EXPECT_EQ(other.SandTipOption(), 0);
+    EXPECT_TRUE(other.CurrentFormat());  // its plot data have the current rows
+    EXPECT_EQ(other.MinDiameter(), 3.0L);
+    EXPECT_EQ(other.MaxDiameter(), 6.5L);
+    ASSERT_EQ(otherTables.LayerCount(), 10);
+    for (int layer = 0; layer < 10; ++layer) {
+        SCOPED_TRACE("layer " + std::to_string(layer + 1));
+        EXPECT_EQ(otherTables.D().Cell(LayerColumn::RFSide, layer)->AsString(),
+                  tables.D().Cell(LayerColumn::RFSide, layer)->AsString());
+        EXPECT_EQ(otherTables.D().Cell(LayerColumn::RFTip, layer)->AsString(),
+                  tables.D().Cell(LayerColumn::RFTip, layer)->AsString());
+    }
+
+    // Saved again, the file on disk is unchanged: design method 1 stays.
+    other.SetFileName(Path("again.axd"));
+    ASSERT_EQ(other.SaveToFile(), "");
+    EXPECT_EQ(ReadText(Path("again.axd")), written);
 }
 
 // Damaged files: the located message, what was read before the fault kept,

@@ -5,6 +5,7 @@
 #include "EngineValues.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
+#include "TitleText.h"
 #include "WordRead.h"
 
 #include <QFile>
@@ -292,7 +293,7 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
         throw EInOutError("The file " + FileName.toStdString() + " cannot be opened.\r" + f.errorString().toStdString());
     TWordReader r(QFile::encodeName(FileName).toStdString());
 
-    title_ = QString::fromStdString(r.ReadLine());
+    title_ = DecodeTitleLine(r.ReadLine());
     SetUnits(r.ReadInteger());
     designControl_ = r.ReadInteger();
     loadingType_ = r.ReadInteger();

@@ -435,6 +435,33 @@ TEST_F(ProjectTest, TitleIsWrittenAsOneLine)
     EXPECT_EQ(data.Title(), QString::fromUtf8("Pier 4 north abutment rev. \xC3\xA9"));
 }
 
+// Files from the older platform hold the title in Windows-1252: it shows as
+// written and saves as UTF-8. A UTF-8 title comes back byte for byte.
+TEST_F(ProjectTest, TitleIsReadInItsEncodingAndSavedAsUtf8)
+{
+    const std::string rest = Saved("new.axd").substr(std::string("New Pile\r\n").size());
+    struct Case {
+        const char* what;
+        std::string titleBytes;
+        QString title;
+        std::string savedBytes;
+    };
+    const std::vector<Case> cases = {
+        {"Windows-1252 (B0 degree, FC u umlaut)", "45\xB0 Pfahl M\xFCller", QString::fromUtf8("45° Pfahl Müller"),
+         "45\xC2\xB0 Pfahl M\xC3\xBCller"},
+        {"UTF-8", "45\xC2\xB0 Pfahl M\xC3\xBCller \xE2\x82\xAC", QString::fromUtf8("45° Pfahl Müller €"),
+         "45\xC2\xB0 Pfahl M\xC3\xBCller \xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(Path("title.axd"), c.titleBytes + "\r\n" + rest);
+        ASSERT_EQ(data.CreateFromFile(Path("title.axd"), true), "");
+        EXPECT_EQ(data.Title(), c.title);
+        EXPECT_EQ(data.Title().size(), c.title.size());
+        EXPECT_EQ(Saved("saved.axd"), c.savedBytes + "\r\n" + rest);
+    }
+}
+
 // A failed write reports why, leaves what was on disk and keeps the
 // project modified.
 TEST_F(ProjectTest, FailedSaveOverAFolderReportsAndStaysModified)

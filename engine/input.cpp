@@ -33,6 +33,29 @@ private:
     int n_ = 0;
 };
 
+// Where the title is cut to fit Width bytes. The program writes the title in
+// UTF-8: a cut inside a character would leave half of it in the report, so
+// when the byte at Width continues a character that starts at most three
+// bytes before it, the cut moves to that character's first byte. Bytes that
+// are not UTF-8 (an older file's code page) are cut at Width.
+std::size_t titleCut(const std::string& line, std::size_t width) {
+    if (line.size() <= width) return line.size();
+    const auto byte = [&line](std::size_t i) { return static_cast<unsigned char>(line[i]); };
+    const auto continues = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (!continues(width)) return width;
+    for (std::size_t start = width; start > 0 && width - start < 3;) {
+        --start;
+        if (continues(start)) continue;
+        const unsigned char lead = byte(start);
+        const std::size_t length = lead >= 0xF0 && lead <= 0xF7   ? 4
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xC0 && lead <= 0xDF ? 2
+                                                                  : 1;
+        return start + length > width ? start : width;
+    }
+    return width;
+}
+
 std::string layerRecord(int layer, const char* which) {
     return std::string("RECORD ") + which + " OF LAYER " + std::to_string(layer);
 }
@@ -134,13 +157,14 @@ bool readInput(Engine& e) {
     Header& h = e.h;
     Layers& L = e.lay;
 
-    // Record 1: the title, its first 72 characters.
+    // Record 1: the title, its first 72 characters (bytes, never half a
+    // character).
     auto title = e.in.line();
     if (!title) {
         stopRun(e, "INPUT ERROR IN RECORD 1 (TITLE): THE INPUT DATA FILE IS EMPTY");
         return false;
     }
-    h.TITLE = title->substr(0, 72);
+    h.TITLE = title->substr(0, titleCut(*title, 72));
     h.TITLE.resize(72, ' ');
     echoTitle(e);
 

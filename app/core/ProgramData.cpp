@@ -5,6 +5,7 @@
 #include "EngineValues.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
+#include "TitleText.h"
 #include "WordRead.h"
 
 #include <QFile>
@@ -294,25 +295,29 @@ void TProgramData::ReadFile(const QString& FileName, bool CurrentLayout)
         throw EInOutError("The file " + FileName.toStdString() + " cannot be opened.\r" + f.errorString().toStdString());
     TWordReader r(QFile::encodeName(FileName).toStdString());
 
-    values_.Title = QString::fromStdString(r.ReadLine());
+    values_.Title = DecodeTitleLine(r.ReadLine());
     SetUnits(r.ReadInteger());
     values_.DesignControl = r.ReadInteger();
     values_.LoadingType = r.ReadInteger();
     values_.UpliftReductionFactor = ReadEngineValue(r);
     values_.OutputIncrement = ReadEngineValue(r);
     values_.SandTipOption = 1;
-    currentFormat_ = CurrentLayout;
-    if (CurrentLayout) {
+    // The file says which layout it is: a record 3 of six items carries the
+    // sand-tip option and the design method whatever layout was asked for.
+    // Taking it as older would drop the design method and the next save
+    // would change it on disk.
+    const bool current = CurrentLayout || r.WordCount() >= 6;
+    currentFormat_ = current;
+    if (current) {
         values_.SandTipOption = r.ReadInteger();
         values_.DesignMethod = r.ReadInteger();
     } else {
-        if (r.WordCount() >= 5)
+        if (r.WordCount() == 5)
             values_.SandTipOption = r.ReadInteger();
-        // A record 3 of the current layout opened as older: the design
-        // method is not taken, and record 4 still starts on its own line.
-        if (r.CurrentWord() > 0 && r.CurrentWord() < r.WordCount())
-            r.ReadLine();
     }
+    // Whatever is left on record 3's line is not record 4.
+    if (!CurrentLayout && r.CurrentWord() > 0 && r.CurrentWord() < r.WordCount())
+        r.ReadLine();
 
     for (long double TProjectValues::*field : kShaftRecordFields)
         values_.*field = ReadEngineValue(r);

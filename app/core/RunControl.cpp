@@ -93,11 +93,6 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
         if (!FitsOnALine(path))
             return NotStarted("The run-control file cannot name this file:\r" + Text(path));
     }
-    for (const QString& old : {files.Report, files.Plot, files.Notes}) {
-        if (QFile::exists(old) && !QFile::remove(old))
-            return NotStarted("The results of an earlier run could not be removed:\r" + Text(old));
-    }
-
     QSaveFile names(files.NamesFile);
     const std::string text = NamesDatText(files);
     if (!names.open(QIODevice::WriteOnly) ||
@@ -125,6 +120,22 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
     if (!entry)
         return {RunStatus::LoadFailed, 0, kLoadFailedMessage};
 
+    // Only now, with the engine ready to be called, do the earlier results
+    // go: a run that stops before the call leaves them as they were, and a
+    // run that calls the engine never shows old results as new.
+    RunOutcome stopped;
+    for (const QString& old : {files.Report, files.Plot, files.Notes}) {
+        if (!QFile::exists(old))
+            continue;
+        if (!QFile::remove(old)) {
+            // The engine will not be called: names.dat goes with the run.
+            stopped.Message = "The results of an earlier run could not be removed:\r" + Text(old);
+            QFile::remove(files.NamesFile);
+            return stopped;
+        }
+        stopped.EarlierResultsRemoved = true;
+    }
+
     if (beginWait_)
         beginWait_();
     const std::int32_t result = entry(kEngineRunArgument);
@@ -134,8 +145,8 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
     library.Close();
     QFile::remove(files.NamesFile);
     if (result == 0)
-        return {RunStatus::Completed, result, kRunCompletedMessage};
-    return {RunStatus::CompletedWithErrors, result, kRunMayHaveErrorsMessage};
+        return {RunStatus::Completed, result, kRunCompletedMessage, true};
+    return {RunStatus::CompletedWithErrors, result, kRunMayHaveErrorsMessage, true};
 }
 
 }  // namespace axilo

@@ -57,6 +57,10 @@ struct RunOutcome {
     RunStatus Status = RunStatus::NotStarted;
     std::int32_t EngineResult = 0;  // meaningful when the engine was called
     std::string Message;            // for the information box; "\r" breaks lines
+    // The results of the earlier run were (at least in part) removed, so
+    // graphs read from them no longer stand for files on disk. Always true
+    // once the engine was called.
+    bool EarlierResultsRemoved = false;
 
     bool EngineCalled() const
     {
@@ -66,16 +70,17 @@ struct RunOutcome {
 
 // Runs the engine library at LibraryPath on a saved project:
 // 0. refuses paths that names.dat cannot carry (a line break, a final blank);
-// 1. removes the report, plot data and run notes of an earlier run, so a
-//    failed run never shows old results as new;
-// 2. writes names.dat into the project folder and makes that folder the
+// 1. writes names.dat into the project folder and makes that folder the
 //    current folder (the engine reads names.dat from there);
-// 3. loads the library and resolves its entry; a library without the entry
+// 2. loads the library and resolves its entry; a library without the entry
 //    counts as a failed load;
+// 3. removes the report, plot data and run notes of an earlier run, so the
+//    run never shows old results as new;
 // 4. calls the entry once with 13 between the wait hooks;
 // 5. unloads the library and removes names.dat.
-// A failure before the call stops the run with its message. After a failed
-// load names.dat stays in the folder for inspection.
+// Everything that can fail comes before the removal: a failure there stops
+// the run with its message and leaves the earlier results as they were.
+// After a failed load names.dat stays in the folder for inspection.
 class TEngineRun {
 public:
     explicit TEngineRun(QString libraryPath);

@@ -63,12 +63,11 @@ void TResultsController::Run()
     run.SetWaitHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
                      [] { QApplication::restoreOverrideCursor(); });
     const RunOutcome outcome = run.Run(RunFiles::ForProject(main_.Project().FileName()));
-    if (outcome.Status == RunStatus::AlreadyRunning) {
-        ShowInformation(&main_, outcome.Message);
-        return;
-    }
-    // The results of the earlier run are gone: so are their graphs.
-    main_.SetPlotLoaded(false);
+    // A run that stopped before the engine's call kept the earlier results:
+    // their graphs and the Graphics menu stay. Once those files are gone, so
+    // are their graphs.
+    if (outcome.EarlierResultsRemoved)
+        main_.SetPlotLoaded(false);
     ShowInformation(&main_, outcome.Message);
     if (outcome.EngineCalled())
         main_.ReadPlotData(true);

@@ -70,6 +70,29 @@ TEST(Input, ReaderEdgeCases) {
         {"a title of 80 characters keeps its first 72",
          [](Project& p) { p.title = std::string(72, 'T') + "EIGHTCHR"; },
          [](const Engine& e) { EXPECT_EQ(e.h.TITLE, std::string(72, 'T')); }},
+        // A UTF-8 title keeps only whole characters in its 72 bytes, then
+        // blanks to 72 (byte numbers from 1):
+        // 71 T (bytes 1-71) + u umlaut C3 BC (bytes 72-73): 71 T + 1 blank.
+        {"a 2-byte character across the cut goes whole",
+         [](Project& p) { p.title = std::string(71, 'T') + "\xC3\xBC" + "XYZ"; },
+         [](const Engine& e) { EXPECT_EQ(e.h.TITLE, std::string(71, 'T') + " "); }},
+        // 70 T + euro E2 82 AC (bytes 71-73): 70 T + 2 blanks.
+        {"a 3-byte character across the cut goes whole",
+         [](Project& p) { p.title = std::string(70, 'T') + "\xE2\x82\xAC"; },
+         [](const Engine& e) { EXPECT_EQ(e.h.TITLE, std::string(70, 'T') + "  "); }},
+        // 69 T + F0 9F 8C 89 (bytes 70-73): 69 T + 3 blanks.
+        {"a 4-byte character across the cut goes whole",
+         [](Project& p) { p.title = std::string(69, 'T') + "\xF0\x9F\x8C\x89" + "T"; },
+         [](const Engine& e) { EXPECT_EQ(e.h.TITLE, std::string(69, 'T') + "   "); }},
+        // 70 T + C3 BC (bytes 71-72) end exactly at the cut: kept.
+        {"a character that ends at byte 72 stays",
+         [](Project& p) { p.title = std::string(70, 'T') + "\xC3\xBC" + "XYZ"; },
+         [](const Engine& e) { EXPECT_EQ(e.h.TITLE, std::string(70, 'T') + "\xC3\xBC"); }},
+        // Windows-1252 degree signs B0 B0 at bytes 72-73: no UTF-8 lead byte
+        // before the cut, so 72 bytes as before: 71 T + B0.
+        {"code-page bytes are cut at 72",
+         [](Project& p) { p.title = std::string(71, 'T') + "\xB0\xB0"; },
+         [](const Engine& e) { EXPECT_EQ(e.h.TITLE, std::string(71, 'T') + "\xB0"); }},
         {"a short title is padded to 72, commas and blanks kept",
          [](Project& p) { p.title = "Pier 3, north"; },
          [](const Engine& e) { EXPECT_EQ(e.h.TITLE, "Pier 3, north" + std::string(72 - 13, ' ')); }},

@@ -220,4 +220,44 @@ wait_exit "$app"
 after=$(cd "$work" && ls -l --time-style=+%s.%N && md5sum ./*)
 [ "$before" = "$after" ] || fail "files changed on disk: $(diff <(echo "$before") <(echo "$after"))"
 
+# 6. The program copied without its engine library, on a project that has
+# results: the run says the engine cannot be loaded, the earlier report, plot
+# data and run notes stay byte for byte, and their graphs still open.
+step="6 run without the engine"
+noengine="$scratch/noengine"
+mkdir -p "$noengine/program" "$noengine/jobs"
+cp "$program" "$noengine/program/axilo2012"
+[ -e "$noengine/program/libAxilo2012_DLL.so" ] && fail "the engine was copied along"
+cp "$fixtures/clay.axd" "$noengine/jobs/clay.axd"
+run_engine_on "$noengine/jobs/clay.axd" || fail "the engine did not make the earlier results"
+results_sums() { (cd "$noengine/jobs" && md5sum clay.axo clay.axp clay.axr); }
+before=$(results_sums) || fail "the earlier results are missing"
+(cd "$noengine/jobs" && exec "$noengine/program/axilo2012" clay.axd) >>"$scratch/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "the copied program shows no main window"
+sleep 1
+focus "$main"
+keys alt+c r
+box=$(wait_window '^Axilo 2012$' 30) || fail "no message box after Run Analysis"
+text=$(box_text "$box")
+grep -q 'Attempt to initialize DLL failed' <<<"$text" || fail "message box says: $text"
+shot 6-no-engine-message
+keys Return
+wait_gone "$box" || fail "the message box did not close on Enter"
+after=$(results_sums) || fail "earlier results were removed"
+[ "$before" = "$after" ] || fail "the earlier results changed: $(diff <(echo "$before") <(echo "$after"))"
+focus "$main"
+shot 6-before-graph
+keys alt+g o
+sleep 1.5
+shot 6-graph-after-failed-run
+changed "$outdir/e2e-6-before-graph.png" "$outdir/e2e-6-graph-after-failed-run.png" ||
+  fail "the combined capacity graph of the earlier results did not open"
+rm -f "$outdir/e2e-6-before-graph.png"
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 3) && keys alt+n
+wait_exit "$app"
+
 echo "e2e: the journey passed (screenshots in $outdir)"

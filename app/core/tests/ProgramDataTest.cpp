@@ -273,18 +273,38 @@ TEST_F(ProjectTest, OlderLayoutOpensWithTheDefaultsOfItsMissingItems)
     EXPECT_EQ(tables.ParametersOf(0)->Cell(1, 1)->AsFloat(), 1500.0L);
     EXPECT_EQ(tables.ParametersOf(0)->Cell(3, 0)->AsFloat(), 0.6L);
     EXPECT_EQ(tables.ParametersOf(0)->Cell(3, 1)->AsFloat(), 0.5L);
+}
 
-    // A file of the current layout opened as older: its design method is
-    // not taken, and its record 4 is still read as record 4.
-    data.SetMinDiameter(4);
-    data.SetDesignMethod(axilo::DesignMethod::LRFD);
-    data.SetSandTipOption(0);
-    Saved("current.axd");
-    ASSERT_EQ(data.CreateFromFile(Path("current.axd"), false), "");
-    EXPECT_EQ(data.SandTipOption(), 0);
-    EXPECT_EQ(data.DesignMethod(), axilo::DesignMethod::ASD);
-    EXPECT_EQ(data.MinDiameter(), 4.0L);
-    EXPECT_FALSE(data.CurrentFormat());
+// The older-layout filter stays chosen in the Open dialog, so a current
+// project is often opened with it: a record 3 of six items is the current
+// layout whatever was asked, and the project reads and saves as written.
+TEST_F(ProjectTest, SixItemRecordThreeIsCurrentWhateverTheLayoutAsked)
+{
+    axilo::test::FillEveryType(data);  // LRFD, sand-tip option 0, factors per layer
+    const std::string written = Saved("current.axd");
+    ASSERT_EQ(axilo::test::Lines(written)[2], "2 2 0.75 2.5 0 1");
+
+    TSoilTables otherTables;
+    TProgramData other(otherTables);
+    ASSERT_EQ(other.CreateFromFile(Path("current.axd"), false), "");
+    EXPECT_EQ(other.DesignMethod(), axilo::DesignMethod::LRFD);
+    EXPECT_EQ(other.SandTipOption(), 0);
+    EXPECT_TRUE(other.CurrentFormat());  // its plot data have the current rows
+    EXPECT_EQ(other.MinDiameter(), 3.0L);
+    EXPECT_EQ(other.MaxDiameter(), 6.5L);
+    ASSERT_EQ(otherTables.LayerCount(), 10);
+    for (int layer = 0; layer < 10; ++layer) {
+        SCOPED_TRACE("layer " + std::to_string(layer + 1));
+        EXPECT_EQ(otherTables.D().Cell(LayerColumn::RFSide, layer)->AsString(),
+                  tables.D().Cell(LayerColumn::RFSide, layer)->AsString());
+        EXPECT_EQ(otherTables.D().Cell(LayerColumn::RFTip, layer)->AsString(),
+                  tables.D().Cell(LayerColumn::RFTip, layer)->AsString());
+    }
+
+    // Saved again, the file on disk is unchanged: design method 1 stays.
+    other.SetFileName(Path("again.axd"));
+    ASSERT_EQ(other.SaveToFile(), "");
+    EXPECT_EQ(ReadText(Path("again.axd")), written);
 }
 
 // Damaged files: the located message, what was read before the fault kept,
@@ -413,6 +433,33 @@ TEST_F(ProjectTest, TitleIsWrittenAsOneLine)
     EXPECT_EQ(lines[1], "1 ");
     ASSERT_EQ(data.CreateFromFile(Path("title.axd"), true), "");
     EXPECT_EQ(data.Title(), QString::fromUtf8("Pier 4 north abutment rev. \xC3\xA9"));
+}
+
+// Files from the older platform hold the title in Windows-1252: it shows as
+// written and saves as UTF-8. A UTF-8 title comes back byte for byte.
+TEST_F(ProjectTest, TitleIsReadInItsEncodingAndSavedAsUtf8)
+{
+    const std::string rest = Saved("new.axd").substr(std::string("New Pile\r\n").size());
+    struct Case {
+        const char* what;
+        std::string titleBytes;
+        QString title;
+        std::string savedBytes;
+    };
+    const std::vector<Case> cases = {
+        {"Windows-1252 (B0 degree, FC u umlaut)", "45\xB0 Pfahl M\xFCller", QString::fromUtf8("45° Pfahl Müller"),
+         "45\xC2\xB0 Pfahl M\xC3\xBCller"},
+        {"UTF-8", "45\xC2\xB0 Pfahl M\xC3\xBCller \xE2\x82\xAC", QString::fromUtf8("45° Pfahl Müller €"),
+         "45\xC2\xB0 Pfahl M\xC3\xBCller \xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(Path("title.axd"), c.titleBytes + "\r\n" + rest);
+        ASSERT_EQ(data.CreateFromFile(Path("title.axd"), true), "");
+        EXPECT_EQ(data.Title(), c.title);
+        EXPECT_EQ(data.Title().size(), c.title.size());
+        EXPECT_EQ(Saved("saved.axd"), c.savedBytes + "\r\n" + rest);
+    }
 }
 
 // A failed write reports why, leaves what was on disk and keeps the

@@ -135,14 +135,21 @@ TEST_F(EngineRunTest, NonzeroEngineResultGivesTheSecondMessage)
     EXPECT_FALSE(QFile::exists(files.NamesFile));
 }
 
-TEST_F(EngineRunTest, FailedLoadCallsNothingAndLeavesNoOldResults)
+TEST_F(EngineRunTest, FailedLoadCallsNothingAndKeepsTheEarlierResults)
 {
     // An engine missing from the folder, and a library that loads but lacks
-    // the entry (the C maths library), are both failed loads.
-    for (const QString& library : {folder + "/libAxilo2012_DLL.so", QString("libm.so.6")}) {
+    // the entry, are both failed loads: the run stops before the call, and
+    // the report, plot data and run notes of the earlier run stay byte for
+    // byte.
+    for (const QString& library : {folder + "/libAxilo2012_DLL.so", QString(AXILO_TESTLIB_NO_ENTRY)}) {
         SCOPED_TRACE(library.toStdString());
-        for (const QString& old : {files.Report, files.Plot, files.Notes})
-            WriteAll(old, "results of an earlier run");
+        const std::vector<std::pair<QString, std::string>> earlier = {
+            {files.Report, "report of an earlier run\r\n"},
+            {files.Plot, "     5    36     3\r\n"},
+            {files.Notes, "notes of an earlier run\r\n"},
+        };
+        for (const auto& [path, text] : earlier)
+            WriteAll(path, text);
         int waits = 0;
         TEngineRun run(library);
         run.SetWaitHooks([&] { ++waits; }, [&] { ++waits; });
@@ -151,16 +158,37 @@ TEST_F(EngineRunTest, FailedLoadCallsNothingAndLeavesNoOldResults)
 
         EXPECT_EQ(out.Status, RunStatus::LoadFailed);
         EXPECT_FALSE(out.EngineCalled());
+        EXPECT_FALSE(out.EarlierResultsRemoved);
         EXPECT_EQ(out.Message, "Attempt to initialize DLL failed");
         EXPECT_EQ(waits, 0);
-        for (const QString& old : {files.Report, files.Plot, files.Notes})
-            EXPECT_FALSE(QFile::exists(old)) << old.toStdString();
+        for (const auto& [path, text] : earlier)
+            EXPECT_EQ(ReadAll(path), text) << path.toStdString();
         EXPECT_EQ(ReadAll(files.NamesFile), NamesDatText(files));
         EXPECT_FALSE(TEngineRun::Running());
     }
 }
 
-TEST_F(EngineRunTest, RunStopsBeforeLoadingWhenItsFilesCannotBePrepared)
+TEST_F(EngineRunTest, ResultsPartlyRemovedBeforeTheCallAreReported)
+{
+    // The report can go, the plot data cannot (a folder in its place): the
+    // engine is not called, and the outcome says that earlier results were
+    // lost, so the window drops their graphs.
+    WriteAll(files.Report, "report of an earlier run");
+    ASSERT_TRUE(QDir(folder).mkdir("Pier 3.axp"));
+    int calls = 0;
+    TEngineRun run(AXILO_ENGINE_LIBRARY);
+    run.SetWaitHooks([&] { ++calls; }, {});
+
+    const RunOutcome out = run.Run(files);
+
+    EXPECT_EQ(out.Status, RunStatus::NotStarted);
+    EXPECT_TRUE(out.EarlierResultsRemoved);
+    EXPECT_FALSE(QFile::exists(files.Report));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(QFile::exists(files.NamesFile));
+}
+
+TEST_F(EngineRunTest, RunStopsBeforeTheCallWhenItsFilesCannotBePrepared)
 {
     // An earlier result that cannot be removed (a folder in its place).
     int calls = 0;

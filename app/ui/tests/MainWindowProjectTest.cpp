@@ -118,6 +118,9 @@ TEST_F(MainWindowTest, OpenFollowsTheChosenLayoutAndFolder)
     dialogs->openFilterChosen = TMainDialogs::OlderLayout;
     w.Actions().Open->trigger();
     EXPECT_EQ(w.OpenFilter(), TMainDialogs::OlderLayout);
+    // An older project in its place (a current one says its own layout).
+    ASSERT_TRUE(QFile::remove(project));
+    ASSERT_TRUE(QFile::copy(AXILO_APP_FIXTURES "/older_five_items.axd", project));
     w.OpenRecent(0);
     EXPECT_FALSE(w.Project().CurrentFormat());
 }

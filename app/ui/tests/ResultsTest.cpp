@@ -3,6 +3,7 @@
 #include "PlotFileReader.h"
 #include "PlotForm.h"
 #include "ResultsController.h"
+#include "RunControl.h"
 
 #include "DecimalSeparator.h"
 
@@ -152,20 +153,45 @@ TEST_F(ResultsTest, GraphCommandsShowTheirGraphs)
     }
 }
 
-TEST_F(ResultsTest, MissingEngineShowsTheLoadMessage)
+TEST_F(ResultsTest, FailedLoadKeepsTheEarlierResultsAndTheirGraphs)
 {
-    OpenSample(dir.filePath("jobs/libAxilo2012_DLL.so"));
-    MainWindow& w = *window;
-    w.SetPlotLoaded(true);
+    // The engine missing from the program's folder, and a library without
+    // the engine's entry: the run says so and stops before the call. The
+    // earlier run's files stay byte for byte and its graphs stay available.
+    for (const QString& library : {dir.filePath("jobs/libAxilo2012_DLL.so"), QString(AXILO_TESTLIB_NO_ENTRY)}) {
+        SCOPED_TRACE(library.toStdString());
+        messages.clear();
+        TResultsController& results = OpenSample(library);
+        MainWindow& w = *window;
+        ASSERT_EQ(TEngineRun(AXILO_ENGINE_LIBRARY).Run(RunFiles::ForProject(project)).Status, RunStatus::Completed);
+        dialogs->openNames.push_back(project);
+        w.Actions().Open->trigger();
+        ASSERT_TRUE(w.PlotLoaded());
+        ASSERT_EQ(EnabledGraphItems(), 12);
+        std::map<QString, QByteArray> earlier;
+        for (const char* extension : {".axo", ".axp", ".axr"}) {
+            QFile f(RunFile(extension));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            earlier[extension] = f.readAll();
+            ASSERT_FALSE(earlier[extension].isEmpty());
+        }
 
-    w.Actions().Run->trigger();
+        w.Actions().Run->trigger();
 
-    EXPECT_EQ(messages, std::vector<std::string>{"Attempt to initialize DLL failed"});
-    EXPECT_FALSE(w.PlotLoaded());
-    EXPECT_FALSE(w.Actions().ToolCombinedPlot->isEnabled());
-    EXPECT_FALSE(QFile::exists(RunFile(".axp")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("jobs/names.dat")));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(messages, std::vector<std::string>{"Attempt to initialize DLL failed"});
+        for (const auto& [extension, bytes] : earlier) {
+            QFile f(RunFile(extension.toLatin1().constData()));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << extension.toStdString();
+            EXPECT_EQ(f.readAll(), bytes) << extension.toStdString();
+        }
+        EXPECT_TRUE(w.PlotLoaded());
+        EXPECT_TRUE(w.Actions().ToolCombinedPlot->isEnabled());
+        EXPECT_TRUE(w.Actions().ToolLoadSettlement->isEnabled());
+        EXPECT_EQ(EnabledGraphItems(), 12);
+        EXPECT_EQ(results.Graphs().Graph(G::Skin).GetLineCount(), 5);
+        EXPECT_TRUE(QFile::exists(dir.filePath("jobs/names.dat")));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(ResultsTest, CancelledSaveAsEndsTheRunSilently)

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "InfoBox.h"
 #include "MessageBoxes.h"
+#include "Refusal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,9 +38,6 @@ namespace {
 
 constexpr int kDefaultColWidth = 64;
 
-// True while a refusal is being shown and the focus given back: the focus
-// and activation changes this causes must not commit (and refuse) again.
-bool g_refusing = false;
 
 QPointer<QMdiArea>& AreaRef()
 {
@@ -853,7 +851,7 @@ void TTableForm::PictureChanged()
 
 void TTableForm::FocusCell(int GridColumn, int GridRow)
 {
-    if (g_refusing)
+    if (RefusalUnderWay())
         return;
     if (!grid_->MoveTo(GridColumn, GridRow) && lastCommitFailed_)
         grid_->setFocus(Qt::OtherFocusReason);
@@ -1276,7 +1274,7 @@ void TTableForm::ComboChanged(TColumn* Column, int Index, int Item)
 
 void TTableForm::ComboEntered(TColumn* Column, int Index)
 {
-    if (!table_ || g_refusing)
+    if (!table_ || RefusalUnderWay())
         return;
     try {
         if (auto* e = dynamic_cast<TEnumColumn*>(Column))
@@ -1342,16 +1340,12 @@ bool TTableForm::TryCommit()
 
 void TTableForm::Refuse(const std::string& Message)
 {
-    const QScopedValueRollback<bool> refusing(g_refusing, true);
-    const QPointer<TTableForm> self(this);
-    ShowInformation(this, Message);
-    if (self && self->table_ && self->grid_->isVisible())
-        self->grid_->setFocus(Qt::OtherFocusReason);
+    RefuseEntry(this, Message, grid_);
 }
 
 void TTableForm::ShowError(const std::string& Message)
 {
-    const QScopedValueRollback<bool> refusing(g_refusing, true);
+    const TRefusalScope showing;
     ShowInformation(this, Message);
 }
 
@@ -1419,7 +1413,7 @@ void TTableForm::FocusChanged(QWidget* Old, QWidget* Now)
 
 void TTableForm::GridExit()
 {
-    if (g_refusing || modal_ || !table_)
+    if (RefusalUnderWay() || modal_ || !table_)
         return;
     if (!TryCommit())
         grid_->setFocus(Qt::OtherFocusReason);
@@ -1435,12 +1429,12 @@ void TTableForm::ActivateAgain()
 
 void TTableForm::FormDeactivate()
 {
-    if (destroying_ || !table_ || g_refusing)
+    if (destroying_ || !table_ || RefusalUnderWay())
         return;
     if (!modal_ && !TryCommit()) {
         // The activation this causes takes it from another window, which
         // must not commit meanwhile.
-        const QScopedValueRollback<bool> refusing(g_refusing, true);
+        const TRefusalScope refusing;
         ActivateAgain();
         return;
     }

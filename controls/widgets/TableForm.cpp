@@ -592,27 +592,16 @@ protected:
     {
         if (event->button() == Qt::LeftButton) {
             pressed_ = true;
-            last_ = geometry();
+            pressGeometry_ = geometry();
         }
         QMdiSubWindow::mousePressEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton) {
+        if (event->button() == Qt::LeftButton)
             pressed_ = false;
-            last_ = geometry();
-        }
         QMdiSubWindow::mouseReleaseEvent(event);
-    }
-
-    void moveEvent(QMoveEvent* event) override
-    {
-        QMdiSubWindow::moveEvent(event);
-        // While a border is dragged the move belongs to the resize that
-        // follows it (the left or top edge).
-        if (!pressed_)
-            last_ = geometry();
     }
 
     void resizeEvent(QResizeEvent* event) override
@@ -621,11 +610,17 @@ protected:
         if (snapping_)
             return;
         const QRect now = geometry();
-        if (pressed_ && !isMinimized() && !isMaximized() && form_) {
-            const bool left = now.left() != last_.left();
-            const bool top = now.top() != last_.top();
-            const bool wide = now.width() != last_.width();
-            const bool high = now.height() != last_.height();
+        // A minimised window is an icon: nothing to lay out.
+        if (isMinimized())
+            return;
+        if (pressed_ && !isMaximized() && form_) {
+            // The edges dragged are those that moved since the press: the
+            // drag is measured from there, so the height that snapping gave
+            // the window is not a drag of the bottom edge.
+            const bool left = now.left() != pressGeometry_.left();
+            const bool top = now.top() != pressGeometry_.top();
+            const bool wide = now.right() != pressGeometry_.right();
+            const bool high = now.bottom() != pressGeometry_.bottom();
             const int h = left ? 1 : wide ? 2 : 0;  // 1 left, 2 right
             const int v = top ? 1 : high ? 2 : 0;  // 1 top, 2 bottom
             static const TSizingEdge edges[3][3] = {
@@ -638,14 +633,13 @@ protected:
                 form_->WMSizing(edges[h][v], now);
             }
         }
-        last_ = geometry();
         if (form_)
             form_->FormResize();
     }
 
 private:
     QPointer<TTableForm> form_;
-    QRect last_;
+    QRect pressGeometry_;
     bool pressed_ = false;
     bool snapping_ = false;
 };
@@ -1035,6 +1029,9 @@ void TTableForm::SetClientSize(int Width, int Height)
     const int h = Height + extra.height();
     if (window_ != this)
         resize(Width, Height);
+    // Minimised or maximised, the frame keeps the size it has as such.
+    if (window_->isMinimized() || window_->isMaximized())
+        return;
     if (sizingEdge_) {
         // Snapping: the edges that were not dragged stay.
         const TGridRect r = SnapDraggedRect(

@@ -1,5 +1,6 @@
 #include "DataEntryForm.h"
 
+#include "AreaWindows.h"
 #include "DataEditWidget.h"
 #include "Exceptions.h"
 #include "Refusal.h"
@@ -202,8 +203,7 @@ QMdiSubWindow* TDataEntryForm::AddTo(QMdiArea* Area)
 {
     QMdiSubWindow* sub = Area->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-    Area->setActiveSubWindow(sub);
+    ShowInArea(sub, false);
     return sub;
 }
 

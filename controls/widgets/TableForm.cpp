@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "InfoBox.h"
 #include "MessageBoxes.h"
+#include "AreaWindows.h"
 #include "Refusal.h"
 
 #include <QApplication>
@@ -770,10 +771,10 @@ void TTableForm::ShowView(bool)
     if (!table_)
         return;
     if (shown_) {
-        if (window_->isMinimized())
+        if (subWindow_)
+            ShowInArea(subWindow_, true);
+        else if (window_->isMinimized())
             window_->showNormal();
-        if (subWindow_ && subWindow_->mdiArea())
-            subWindow_->mdiArea()->setActiveSubWindow(subWindow_);
         window_->raise();
         window_->activateWindow();
         return;
@@ -788,11 +789,12 @@ void TTableForm::ShowView(bool)
         dialog_->exec();
         return;
     }
-    window_->show();
     if (window_ != this)
         show();
-    if (subWindow_ && subWindow_->mdiArea())
-        subWindow_->mdiArea()->setActiveSubWindow(subWindow_);
+    if (subWindow_)
+        ShowInArea(subWindow_, false);
+    else
+        window_->show();
     window_->raise();
     window_->activateWindow();
     grid_->setFocus(Qt::OtherFocusReason);

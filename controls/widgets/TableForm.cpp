@@ -1309,16 +1309,15 @@ bool TTableForm::CommitCell()
     const int r = grid_->Row() - hr;
     if (c < 1 || c > table_->VisibleColumnCount() || r < 0 || r >= table_->RowCount())
         return true;
+    table_->SetChanged(true);
     TColumn* column = table_->VisibleColumn(c - 1);
     if (column->HasEditor())
         return true;
     const std::string text = grid_->Cell(c, grid_->Row()).toStdString();
     // Text as shown goes back only when it was edited: a value of more
-    // digits than the cell shows keeps them. A cell visited and left as it
-    // was changes nothing.
+    // digits than the cell shows keeps them.
     if (text == column->GetText(r))
         return true;
-    table_->SetChanged(true);
     try {
         column->SetText(r, text);
     } catch (const EAssignError& e) {

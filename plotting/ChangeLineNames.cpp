@@ -1,8 +1,8 @@
 #include "ChangeLineNames.h"
 
 #include "GraphDialogs.h"
-#include "MessageBoxes.h"
 #include "PlotGeometry.h"
+#include "Refusal.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -100,12 +100,17 @@ void TfrmLineNames::lbLinesClick()
 
 void TfrmLineNames::CommitEdit()
 {
+    // The box of a refusal takes the focus from the edit: that is not the
+    // user leaving it.
+    if (RefusalUnderWay())
+        return;
     const int row = lbLines->currentRow();
     if (row < 0)
         return;
     if (edLine->text().isEmpty()) {
-        ShowInformation(this, "The line must have a name!");
+        const TRefusalScope refusing;
         edLine->setText(lbLines->item(row)->text());
+        RefuseEntry(this, "The line must have a name!", edLine);
         return;
     }
     lbLines->item(row)->setText(edLine->text());

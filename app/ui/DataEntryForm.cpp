@@ -1,7 +1,9 @@
 #include "DataEntryForm.h"
 
+#include "AreaWindows.h"
 #include "DataEditWidget.h"
 #include "Exceptions.h"
+#include "Refusal.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -9,20 +11,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QShowEvent>
 
 namespace axilo {
 
 namespace {
-
-// True while a window runs its deactivation step (with the refusal message
-// and the window brought back) and while a field checks its entry as the
-// focus leaves it: the activations these cause must neither reload a window
-// (which would wipe the entry just refused), nor store one (which would
-// take the limit a refused field now shows), nor deactivate another (whose
-// refusal would take the front back, and so on).
-bool g_busy = false;
 
 // Runs the activation steps of the data-entry windows of one document
 // area in order: the window left stores its values before the window
@@ -58,7 +51,11 @@ private:
             return;
         const QPointer<QMdiSubWindow> left = current_;
         current_ = Now;
-        if (g_busy)
+        // The activations of a deactivation step or a refusal (the box, the
+        // window brought back) must neither reload a window (which would
+        // wipe the entry just refused), nor store one (which would take the
+        // limit a refused field now shows), nor deactivate another.
+        if (RefusalUnderWay())
             return;
         if (TDataEntryForm* form = FormOf(left); form && !form->FormDeactivate())
             return;  // refused: the window left is back in front
@@ -86,7 +83,6 @@ int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Gri
     edit->SetUnitsString(DataEntryText(Spec.UnitsString));
     edit->SetMaxVal(Spec.MaxVal);
     edit->SetEditLabel(label);
-    edit->installEventFilter(this);
     if (!Spec.Hint.empty())
         edit->setToolTip(DataEntryText(Spec.Hint));
     Grid->addWidget(label, Row, Column);
@@ -157,7 +153,7 @@ void TDataEntryForm::UnitsSwitched()
 
 bool TDataEntryForm::FormDeactivate()
 {
-    const QScopedValueRollback<bool> busy(g_busy, true);
+    const TRefusalScope checking;
     auto* focused = qobject_cast<TDataEdit*>(focusWidget());
     if (focused && !focused->Validate())
         return Refuse(focused);
@@ -207,22 +203,8 @@ QMdiSubWindow* TDataEntryForm::AddTo(QMdiArea* Area)
 {
     QMdiSubWindow* sub = Area->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-    Area->setActiveSubWindow(sub);
+    ShowInArea(sub, false);
     return sub;
-}
-
-bool TDataEntryForm::eventFilter(QObject* Watched, QEvent* Event)
-{
-    auto* edit = qobject_cast<TDataEdit*>(Watched);
-    if (!edit || Event->type() != QEvent::FocusOut)
-        return QWidget::eventFilter(Watched, Event);
-    // The field checks its entry as the focus leaves it; the activations
-    // of a refusal (the message box's, the field taking the focus back) are
-    // the refusal's own.
-    const QScopedValueRollback<bool> busy(g_busy, true);
-    edit->event(Event);
-    return true;
 }
 
 bool TDataEntryForm::event(QEvent* Event)

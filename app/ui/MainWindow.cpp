@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "AreaWindows.h"
 #include "ChildWindow.h"
 #include "DisplayName.h"
 #include "EditorCommand.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
 {
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("DocumentArea");
+    // Windows that lie partly outside the visible area can be scrolled to.
+    LetAreaScroll(mdi_);
     setCentralWidget(mdi_);
     // Table editor windows open in the document area.
     previousTableViews_ = InstallTableForms(mdi_);
@@ -169,7 +172,7 @@ void MainWindow::Wire()
         item->setEnabled(false);
 
     OnMenuOpening(a.WindowMenu, [this] { WindowMenuStep(); });
-    OnCommand(a.Cascade, [this] { mdi_->cascadeSubWindows(); });
+    OnCommand(a.Cascade, [this] { CascadeArea(mdi_); });
     OnCommand(a.ArrangeIcons, [this] { ArrangeIcons(); });
     for (int i = 0; i < TMainActions::kWindowItems; ++i)
         OnCommand(a.Windows[i], [this, i] {
@@ -341,22 +344,16 @@ QWidget* MainWindow::Child(TChildKind Kind) const
 QWidget* MainWindow::ShowChild(TChildKind Kind)
 {
     QPointer<QMdiSubWindow>& sub = children_[Slot(Kind)];
+    bool placed = true;
     if (!sub || sub->isHidden()) {
         const TChildFactory& make = factories_[Slot(Kind)];
         QWidget* window = make ? make(*this) : nullptr;
         if (!window)
             return nullptr;
         sub = AddChildWindow(window);
+        placed = false;
     }
-    if (sub->isMinimized())
-        sub->showNormal();
-    sub->show();
-    mdi_->setActiveSubWindow(sub);
-    // The area maximises a window that it activates while another one is
-    // maximised (a graph, say); a window of fixed size has no maximised form.
-    if (sub->isMaximized() && !(sub->windowFlags() & Qt::WindowMaximizeButtonHint))
-        sub->showNormal();
-    sub->raise();
+    ShowInArea(sub, placed);
     return sub->widget();
 }
 

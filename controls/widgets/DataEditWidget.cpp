@@ -1,20 +1,11 @@
 #include "DataEditWidget.h"
 
-#include "MessageBoxes.h"
+#include "Refusal.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 
 namespace axilo {
-
-namespace {
-
-// True while a box shows a refusal or gives the focus back: the focus
-// moves this causes must not check (and refuse) anything again.
-bool g_refusing = false;
-
-}  // namespace
 
 TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -108,22 +99,17 @@ void TDataEdit::ShowModelText()
 
 void TDataEdit::RunExitValidation()
 {
-    const QScopedValueRollback<bool> refusing(g_refusing, true);
+    const TRefusalScope checking;
     const TValidationOutcome outcome = model_.Validate();
     ShowModelText();
-    if (outcome.Valid)
-        return;
-    // The box may be gone when the message returns (its window closed).
-    const QPointer<TDataEdit> self(this);
-    ShowInformation(this, outcome.Message);
-    if (self && self->isVisible())
-        self->setFocus(Qt::OtherFocusReason);
+    if (!outcome.Valid)
+        RefuseEntry(this, outcome.Message, this);
 }
 
 void TDataEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (g_refusing || !isVisible())
+    if (RefusalUnderWay() || !isVisible())
         return;
     // Another window, a popup or the menu bar taking the focus does not
     // leave the entry within its dialog.

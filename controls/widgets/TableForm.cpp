@@ -6,6 +6,7 @@
 #include "InGridEditors.h"
 #include "InfoBox.h"
 #include "MessageBoxes.h"
+#include "Refusal.h"
 #include "TableFormFrame.h"
 
 #include <QApplication>
@@ -26,10 +27,6 @@
 namespace axilo {
 
 namespace {
-
-// True while a refusal is being shown and the focus given back: the focus
-// and activation changes this causes must not commit (and refuse) again.
-bool g_refusing = false;
 
 QString Text(const std::string& s)
 {
@@ -177,7 +174,7 @@ void TTableForm::PictureChanged()
 
 void TTableForm::FocusCell(int GridColumn, int GridRow)
 {
-    if (g_refusing)
+    if (RefusalUnderWay())
         return;
     if (!grid_->MoveTo(GridColumn, GridRow) && lastCommitFailed_)
         grid_->setFocus(Qt::OtherFocusReason);
@@ -427,7 +424,7 @@ void TTableForm::ComboChanged(TEnumColumn& Column, int Index, int Item)
 
 void TTableForm::ComboEntered(TEnumColumn& Column, int Index)
 {
-    if (!table_ || g_refusing)
+    if (!table_ || RefusalUnderWay())
         return;
     try {
         Column.ComboEnter(Index);
@@ -492,16 +489,12 @@ bool TTableForm::TryCommit()
 
 void TTableForm::Refuse(const std::string& Message)
 {
-    const QScopedValueRollback<bool> refusing(g_refusing, true);
-    const QPointer<TTableForm> self(this);
-    ShowInformation(this, Message);
-    if (self && self->table_ && self->grid_->isVisible())
-        self->grid_->setFocus(Qt::OtherFocusReason);
+    RefuseEntry(this, Message, grid_);
 }
 
 void TTableForm::ShowError(const std::string& Message)
 {
-    const QScopedValueRollback<bool> refusing(g_refusing, true);
+    const TRefusalScope showing;
     ShowInformation(this, Message);
 }
 
@@ -550,7 +543,7 @@ void TTableForm::FocusChanged(QWidget* Old, QWidget* Now)
 
 void TTableForm::GridExit()
 {
-    if (g_refusing || modal_ || !table_)
+    if (RefusalUnderWay() || modal_ || !table_)
         return;
     if (!TryCommit())
         grid_->setFocus(Qt::OtherFocusReason);
@@ -558,12 +551,12 @@ void TTableForm::GridExit()
 
 void TTableForm::FormDeactivate()
 {
-    if (destroying_ || !table_ || g_refusing)
+    if (destroying_ || !table_ || RefusalUnderWay())
         return;
     if (!modal_ && !TryCommit()) {
         // The activation this causes takes it from another window, which
         // must not commit meanwhile.
-        const QScopedValueRollback<bool> refusing(g_refusing, true);
+        const TRefusalScope refusing;
         frame_->Activate();
         grid_->setFocus(Qt::OtherFocusReason);
         return;

@@ -1,5 +1,6 @@
 #include "TableFormFrame.h"
 
+#include "AreaWindows.h"
 #include "TableForm.h"
 #include "TableFormDialog.h"
 #include "TableFormSubWindow.h"
@@ -48,24 +49,27 @@ bool TTableFormFrame::ShowFirst(bool Modal)
         dialog_->exec();
         return true;
     }
-    window_->show();
     if (!Embedded())
         form_->show();
+    if (subWindow_)
+        ShowInArea(subWindow_, false);
+    else
+        window_->show();
     ToFront();
     return false;
 }
 
 void TTableFormFrame::Raise()
 {
-    if (window_->isMinimized())
+    if (subWindow_)
+        ShowInArea(subWindow_, true);
+    else if (window_->isMinimized())
         window_->showNormal();
     ToFront();
 }
 
 void TTableFormFrame::ToFront()
 {
-    if (subWindow_ && subWindow_->mdiArea())
-        subWindow_->mdiArea()->setActiveSubWindow(subWindow_);
     window_->raise();
     window_->activateWindow();
 }
@@ -111,6 +115,9 @@ void TTableFormFrame::Resize(int Width, int Height, std::optional<TSizingEdge> E
     const int h = Height + extra.height();
     if (!Embedded())
         form_->resize(Width, Height);
+    // Minimised or maximised, the frame keeps the size it has as such.
+    if (window_->isMinimized() || window_->isMaximized())
+        return;
     if (Edge) {
         // Snapping: the edges that were not dragged stay.
         const TGridRect r = SnapDraggedRect(

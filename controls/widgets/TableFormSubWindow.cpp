@@ -18,27 +18,16 @@ void TTableFormSubWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
-        last_ = geometry();
+        pressGeometry_ = geometry();
     }
     QMdiSubWindow::mousePressEvent(event);
 }
 
 void TTableFormSubWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton)
         pressed_ = false;
-        last_ = geometry();
-    }
     QMdiSubWindow::mouseReleaseEvent(event);
-}
-
-void TTableFormSubWindow::moveEvent(QMoveEvent* event)
-{
-    QMdiSubWindow::moveEvent(event);
-    // While a border is dragged the move belongs to the resize that follows
-    // it (the left or top edge).
-    if (!pressed_)
-        last_ = geometry();
 }
 
 void TTableFormSubWindow::resizeEvent(QResizeEvent* event)
@@ -47,11 +36,17 @@ void TTableFormSubWindow::resizeEvent(QResizeEvent* event)
     if (snapping_)
         return;
     const QRect now = geometry();
-    if (pressed_ && !isMinimized() && !isMaximized() && form_) {
-        const bool left = now.left() != last_.left();
-        const bool top = now.top() != last_.top();
-        const bool wide = now.width() != last_.width();
-        const bool high = now.height() != last_.height();
+    // A minimised window is an icon: nothing to lay out.
+    if (isMinimized())
+        return;
+    if (pressed_ && !isMaximized() && form_) {
+        // The edges dragged are those that moved since the press: the drag
+        // is measured from there, so the height that snapping gave the
+        // window is not a drag of the bottom edge.
+        const bool left = now.left() != pressGeometry_.left();
+        const bool top = now.top() != pressGeometry_.top();
+        const bool wide = now.right() != pressGeometry_.right();
+        const bool high = now.bottom() != pressGeometry_.bottom();
         const int h = left ? 1 : wide ? 2 : 0;  // 1 left, 2 right
         const int v = top ? 1 : high ? 2 : 0;  // 1 top, 2 bottom
         static const TSizingEdge edges[3][3] = {
@@ -64,7 +59,6 @@ void TTableFormSubWindow::resizeEvent(QResizeEvent* event)
             form_->WMSizing(edges[h][v], now);
         }
     }
-    last_ = geometry();
     if (form_)
         form_->FormResize();
 }

@@ -20,12 +20,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointer<TTableForm> form_;
-    QRect last_;
+    QRect pressGeometry_;
     bool pressed_ = false;
     bool snapping_ = false;
 };

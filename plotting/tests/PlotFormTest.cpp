@@ -6,6 +6,7 @@
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
 #include "PlotLegendList.h"
+#include "ShownBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,34 @@ TEST_F(PlotWindow, DoubleClickingALegendEntryHidesItsCurveAndDraggingKeepsTheLis
     form.Window()->resize(form.Window()->width() - 200, form.Window()->height());
     QApplication::processEvents();
     EXPECT_EQ(legend->pos(), QPoint(600 - legend->width(), 100));
+}
+
+// Enter on an empty name, with the message shown in a real box (which takes
+// the focus from the edit while it shows): one box, the focus back in the
+// edit, the entry's name kept.
+TEST_F(PlotWindow, EmptyLegendNameIsRefusedWithOneBox)
+{
+    TGraphPlot g;
+    Fill(g, 3);
+    TPlotForm& form = Open(g);
+    auto boxes = std::make_unique<axilo::test::TShownBoxes>();
+    bool focusBack = false;
+    QString shown;
+    OnDialog<axilo::TfrmLineNames>([&](axilo::TfrmLineNames& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.edLine->setFocus(Qt::OtherFocusReason);
+        d.edLine->setText("");
+        QTest::keyClick(d.edLine, Qt::Key_Return);
+        QApplication::processEvents();
+        focusBack = QApplication::focusWidget() == d.edLine;
+        shown = d.edLine->text();
+        d.btnOK->click();
+    });
+    form.mLineNameClick();
+    EXPECT_EQ(boxes->messages, (std::vector<std::string>{"The line must have a name!"}));
+    EXPECT_TRUE(focusBack);
+    EXPECT_EQ(shown, "Curve #1");
+    EXPECT_EQ(g.GetLine(0).Name, "Curve #1");
 }
 
 TEST_F(PlotWindow, EditLegendRenamesACurveAndRefusesAnEmptyName)

@@ -260,4 +260,49 @@ keys alt+f x
 question=$(wait_window '^Axilo 2012$' 3) && keys alt+n
 wait_exit "$app"
 
+# 7. One refusal, one message: an invalid entry in a data-entry field, then
+# one click on the soil-layer window shows exactly one box, and after it the
+# focus is back in the field (what is typed next lands there).
+step="7 one refusal"
+start_program clay.axd
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "no main window"
+sleep 1
+focus "$main"
+keys alt+t l
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+shot 7-soil-layers
+focus "$main"
+keys alt+t w
+sleep 1
+keys ctrl+a
+xdotool type --delay 60 "abc"
+sleep 0.3
+# The soil-layer window's comment line, at the right of the area's top.
+xdotool mousemove --sync $((X + WIDTH - 120)) $((Y + 190)) click 1
+box=$(wait_window '^Axilo 2012$' 10) || fail "no message box for the invalid entry"
+sleep 1
+[ "$(xdotool search --onlyvisible --name '^Axilo 2012$' | wc -l)" -eq 1 ] || fail "more than one message box"
+text=$(box_text "$box")
+grep -q 'Entry could not be evaluated' <<<"$text" || fail "the message box says: $text"
+shot 7-refusal
+keys Return
+wait_gone "$box" || fail "the message box did not close"
+sleep 1
+xdotool search --onlyvisible --name '^Axilo 2012$' >/dev/null && fail "a second message box appeared"
+# The focus is back in the field: the entry is mended by typing, and the
+# project closes with the mended value.
+keys ctrl+a
+xdotool type --delay 60 "6.5"
+sleep 0.3
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 20) || fail "no save question on closing"
+text=$(box_text "$question")
+grep -q 'Do you want to save any changes?' <<<"$text" || fail "the focus was not back in the field: $text"
+keys alt+y
+wait_exit "$app"
+wtd=$(awk 'NR == 5 { print $2 }' "$work/clay.axd")
+awk -v v="$wtd" 'BEGIN { exit !(v + 0 == 6.5) }' || fail "the saved water table is '$wtd', not 6.5"
+
 echo "e2e: the journey passed (screenshots in $outdir)"

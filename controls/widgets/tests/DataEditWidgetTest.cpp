@@ -1,4 +1,5 @@
 #include "DataEditWidget.h"
+#include "ShownBoxes.h"
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
 
@@ -289,6 +290,24 @@ TEST_F(DataEditWindow, MessageOnFocusChangeDoesNotRetrigger)
         EXPECT_EQ(messages_.size(), 2u) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), a_) << c.name;
     }
+}
+
+// One click on another field with a real box shown for the refusal: the
+// box takes the focus, the field takes it back, and the click that left the
+// field goes no further: one box, the focus in the field, the text as typed.
+TEST_F(DataEditWindow, ClickElsewhereWithABadEntryShowsOneBox)
+{
+    Type(a_, "abc");
+    {
+        axilo::test::TShownBoxes boxes;
+        QTest::mouseClick(other_, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.messages,
+                  std::vector<std::string>{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    }
+    EXPECT_EQ(QApplication::focusWidget(), a_);
+    EXPECT_EQ(a_->text(), "abc");
+    EXPECT_FALSE(a_->Valid());
 }
 
 TEST_F(DataEditWindow, LeavingForAnotherWindowChecksNothing)

@@ -4,6 +4,7 @@
 #include "DecimalSeparator.h"
 #include "InfoBox.h"
 #include "MessageBoxes.h"
+#include "ShownBoxes.h"
 #include "Table.h"
 
 #include <QApplication>
@@ -852,3 +853,84 @@ TEST_F(TableFormTest, PictureOfTheSoilLayerWindows)
 }
 
 }  // namespace
+
+// A drag of the right border goes on over several moves; the height the
+// snapping gave the window (room for a horizontal scroll bar) is not a drag
+// of the bottom border, so the rows shown stay as they were.
+TEST_F(TableFormTest, DraggingTheSideBorderKeepsTheRowsShown)
+{
+    SoilTables s;
+    s.layers.SetRowCount(10);
+    TTableForm* form = Open(s.layers);
+    QWidget* window = form->Window();
+    auto* grid = form->Grid();
+    ASSERT_EQ(form->Controller().VisibleRows(), 10);
+    const int fullWidth = window->width();
+    const QPoint from(window->width() - 2, window->height() / 2);
+    QTest::mouseMove(window, from);
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (const int x : {fullWidth * 3 / 4, fullWidth * 2 / 3, fullWidth / 2})
+        QTest::mouseMove(window, QPoint(x, from.y()));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(fullWidth / 2, from.y()));
+
+    EXPECT_LT(form->Controller().VisibleCols(), 8);
+    EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form->Controller().VisibleRows(), 10);
+    EXPECT_EQ(grid->FullyVisibleRows(), 10);
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(messages_.empty());
+}
+
+// Minimised, the table window is an icon the size of any other window's.
+TEST_F(TableFormTest, MinimisedWindowIsAnIconLikeAnyOther)
+{
+    SoilTables s;
+    s.layers.SetRowCount(10);
+    TTableForm* form = Open(s.layers);
+    auto* window = qobject_cast<QMdiSubWindow*>(form->Window());
+    ASSERT_NE(window, nullptr);
+    QMdiSubWindow* other = area_->addSubWindow(new QWidget);
+    other->resize(400, 300);
+    other->show();
+    other->showMinimized();
+    window->showMinimized();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(window->isMinimized());
+    EXPECT_EQ(window->size(), other->size());
+    EXPECT_FALSE(form->isVisible());
+
+    // Restored, it is the window it was.
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Controller().VisibleRows(), 10);
+    EXPECT_GT(window->height(), 10 * form->Grid()->RowHeight());
+    delete other;
+}
+
+// A bad cell and one click on another window of the area, with the message
+// in a real box: one box, the cursor back in the cell, nothing stored, and
+// the table window stays in front.
+TEST_F(TableFormTest, BadCellThenOneClickOnAnotherWindowShowsOneBox)
+{
+    PlainTable t(2);
+    TTableForm* form = Open(t.table);
+    auto* otherEdit = new QLineEdit;
+    QMdiSubWindow* other = area_->addSubWindow(otherEdit);
+    other->move(900, 600);
+    other->show();
+    auto* window = qobject_cast<QMdiSubWindow*>(form->Window());
+    area_->setActiveSubWindow(window);
+    form->Grid()->Editor()->setFocus(Qt::OtherFocusReason);
+    Type(form, "4**");
+    {
+        axilo::test::TShownBoxes boxes;
+        QTest::mouseClick(otherEdit, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.messages.size(), 1u);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), form->Grid()->Editor());
+    EXPECT_EQ(area_->activeSubWindow(), window);
+    EXPECT_EQ(form->Grid()->Cell(1, 1), "4**");
+    EXPECT_EQ(t.a.GetFloat(0), 0);
+}

@@ -284,6 +284,9 @@ TEST_F(ProjectDocumentTest, OpenTakesTheChosenLayoutTheFolderAndTheTopOfTheRecen
     EXPECT_FALSE(doc.Open());
     EXPECT_EQ(doc.OpenFilter(), OpenFilter::OlderLayout);
     EXPECT_EQ(doc.FileName(), first);
+    // An older project in its place (a current one says its own layout).
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QFile::copy(AXILO_APP_FIXTURES "/older_five_items.axd", first));
     EXPECT_TRUE(doc.OpenRecent(0));
     EXPECT_FALSE(doc.Project().CurrentFormat());
     EXPECT_EQ(recentChanges, 1);  // already the first entry

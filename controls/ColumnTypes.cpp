@@ -1,7 +1,7 @@
 #include "ColumnTypes.h"
 
 #include "ColumnStream.h"
-#include "Misc.h"
+#include "Evaluator.h"
 #include "NumberFormat.h"
 #include "TvxConst.h"
 #include "TvxString.h"

@@ -1,7 +1,7 @@
 #include "DataEdit.h"
 
 #include "Exceptions.h"
-#include "Misc.h"
+#include "Evaluator.h"
 #include "NumberFormat.h"
 #include "TvxConst.h"
 #include "TvxString.h"

@@ -1,4 +1,4 @@
-#include "Misc.h"
+#include "Evaluator.h"
 
 #include "DecimalSeparator.h"
 #include "Exceptions.h"

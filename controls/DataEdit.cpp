@@ -4,7 +4,7 @@
 #include "Evaluator.h"
 #include "NumberFormat.h"
 #include "TvxConst.h"
-#include "TvxString.h"
+#include "OneBasedStrings.h"
 
 #include <array>
 #include <cmath>

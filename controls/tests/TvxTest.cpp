@@ -1,7 +1,7 @@
 #include "Exceptions.h"
 #include "MiscMath.h"
 #include "TvxConst.h"
-#include "TvxString.h"
+#include "OneBasedStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "NumberFormat.h"
 #include "PageSet.h"
 #include "PlotForm.h"
-#include "SaveAttb.h"
+#include "SaveAttributesDialog.h"
 
 #include <QFileDialog>
 #include <QImage>

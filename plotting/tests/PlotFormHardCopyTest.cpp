@@ -6,7 +6,7 @@
 #include "MessageBoxes.h"
 #include "PageSet.h"
 #include "PlotForm.h"
-#include "SaveAttb.h"
+#include "SaveAttributesDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

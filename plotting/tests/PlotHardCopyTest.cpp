@@ -2,7 +2,7 @@
 
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
-#include "SaveAttb.h"
+#include "SaveAttributesDialog.h"
 #include "DataEditWidget.h"
 
 #include <QApplication>

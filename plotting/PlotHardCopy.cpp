@@ -2,7 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "NumberFormat.h"
-#include "PageSet.h"
+#include "PageSetupDialog.h"
 #include "PlotForm.h"
 #include "SaveAttributesDialog.h"
 

@@ -4,7 +4,7 @@
 #include "DataEditWidget.h"
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
-#include "PageSet.h"
+#include "PageSetupDialog.h"
 #include "PlotForm.h"
 #include "SaveAttributesDialog.h"
 

@@ -3,7 +3,7 @@
 #include "Exceptions.h"
 #include "Evaluator.h"
 #include "NumberFormat.h"
-#include "TvxConst.h"
+#include "ObjectList.h"
 #include "OneBasedStrings.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
-#include "TvxConst.h"
+#include "ObjectList.h"
 
 #include <array>
 #include <charconv>

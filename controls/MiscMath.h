@@ -1,7 +1,7 @@
 // Integer helpers of the page set-up code; the same as TvxConst's.
 #pragma once
 
-#include "TvxConst.h"
+#include "ObjectList.h"
 
 namespace axilo::MiscMath {
 

@@ -1,6 +1,6 @@
 #include "PageSetupModel.h"
 
-#include "TvxConst.h"
+#include "ObjectList.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "PrintLayout.h"
 
-#include "TvxConst.h"
+#include "ObjectList.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "TvxConst.h"
+#include "ObjectList.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "Exceptions.h"
 #include "MiscMath.h"
-#include "TvxConst.h"
+#include "ObjectList.h"
 #include "OneBasedStrings.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,8 @@
 #include "ColumnStream.h"
 #include "Evaluator.h"
 #include "NumberFormat.h"
-#include "ObjectList.h"
+#include "Checks.h"
+#include "IntegerHelpers.h"
 #include "OneBasedStrings.h"
 #include "Units.h"
 

@@ -3,7 +3,7 @@
 #include "Exceptions.h"
 #include "Evaluator.h"
 #include "NumberFormat.h"
-#include "ObjectList.h"
+#include "IntegerHelpers.h"
 #include "OneBasedStrings.h"
 
 #include <array>

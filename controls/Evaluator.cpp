@@ -3,7 +3,7 @@
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
-#include "ObjectList.h"
+#include "IntegerHelpers.h"
 
 #include <array>
 #include <charconv>

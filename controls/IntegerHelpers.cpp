@@ -1,4 +1,7 @@
-#include "ObjectList.h"
+#include "IntegerHelpers.h"
+
+#include "Checks.h"
+#include "Exceptions.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "PageSetupModel.h"
 
-#include "ObjectList.h"
+#include "IntegerHelpers.h"
 
 #include <cmath>
 #include <limits>

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "coefficients.h"
 #include "echo.h"
 #include "state.h"
 

@@ -4,9 +4,23 @@
 // walk all take them from here.
 #pragma once
 
+#include "input_data.h"
+
 namespace axilo {
 
 struct Engine;
+
+// The coefficients a run uses, worked out once from the layer storage after
+// the read (the storage keeps what was read): COEF and NC computed where both
+// given values lie below 1e-5, no friction angle for clay and clay shale, beta
+// mode for gravelly sand and gravel. Indexed by layer entry like Layers.
+struct Coefficients {
+    TopBottom COEF;           // K, beta or alpha
+    TopBottom NC;             // bearing capacity factor of clay and clay shale
+    TopBottom PHI;            // friction angle, degrees
+    LayerArray KBSEL{};       // 1 K, above 1 beta
+    LayerIntArray ICOMP{};    // 1 where COEF was computed
+};
 
 // Engine::co from the layer storage (which stays as read).
 void deriveCoefficients(Engine& e);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "constants.h"
-#include "input.h"
+#include "input_data.h"
 #include "runtime/format.h"
 #include "state.h"
 

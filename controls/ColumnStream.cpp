@@ -1,5 +1,6 @@
 #include "ColumnStream.h"
 
+#include "Checks.h"
 #include "NumberFormat.h"
 #include "Table.h"
 

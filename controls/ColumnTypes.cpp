@@ -1,10 +1,11 @@
 #include "ColumnTypes.h"
 
 #include "ColumnStream.h"
-#include "Misc.h"
+#include "Evaluator.h"
 #include "NumberFormat.h"
-#include "TvxConst.h"
-#include "TvxString.h"
+#include "Checks.h"
+#include "IntegerHelpers.h"
+#include "OneBasedStrings.h"
 #include "Units.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "DataEdit.h"
 
 #include "Exceptions.h"
-#include "Misc.h"
+#include "Evaluator.h"
 #include "NumberFormat.h"
-#include "TvxConst.h"
-#include "TvxString.h"
+#include "IntegerHelpers.h"
+#include "OneBasedStrings.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "Table.h"
 
+#include "Checks.h"
 #include "ColumnStream.h"
 #include "ColumnTypes.h"
 #include "NumberFormat.h"

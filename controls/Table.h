@@ -10,7 +10,7 @@
 #pragma once
 
 #include "Exceptions.h"
-#include "TvxConst.h"
+#include "ObjectList.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,9 +3,10 @@
 #include "ColumnTypes.h"
 
 #include "ColumnStream.h"
-#include "Misc.h"
-#include "TvxConst.h"
-#include "TvxString.h"
+#include "Evaluator.h"
+#include "Checks.h"
+#include "IntegerHelpers.h"
+#include "OneBasedStrings.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Exceptions.h"
 #include "NumberFormat.h"
-#include "TvxString.h"
+#include "OneBasedStrings.h"
 
 #include <algorithm>
 #include <array>

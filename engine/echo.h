@@ -1,4 +1,4 @@
-// Echo of the input data and the derived layer coefficients.
+// Echo of the input data, the layer coefficients in use among it.
 #pragma once
 
 #include <string>
@@ -10,26 +10,8 @@ struct Engine;
 void echoTitle(Engine& e);             // after record 1
 void echoHeader(Engine& e);            // after record 5: load or depth, uplift, layers, water
 void echoDepthWarning(Engine& e);      // proposed depth below the last layer
-void deriveCoefficients(Engine& e);    // Engine::co from the layer storage (which stays as read)
 void echoSafetyFactors(Engine& e);     // ASD only
 void echoSoilInformation(Engine& e);   // every layer block; converts SI rock items per layer
-
-// Side friction coefficient of a layer at depth z (ft) with the row's CU (lb/sq ft)
-// and blow count: alpha for clay and clay shale, beta for sand in beta mode,
-// gravelly sand and gravel, and 0.25 for every other case.
-float sideFrictionCoefficient(float SOIL, float KBSEL, float z, float CU, float BLOWS);
-
-// The depth rule of a computed coefficient for every type but clay, at depth z
-// (ft) with blow count N: beta of sand in beta mode (KBSEL above 1), then the
-// limits 0.25 .. 1.2 for every such type, then beta of gravelly sand (8) and
-// gravel (9) from the depth in metres. `start` is the value the rule starts
-// from: 0 where the pair is computed, the pair's interpolated value at a walk
-// step (so a sand in K mode keeps it within the limits). The echo and the walk
-// both call it, so that the two can never differ.
-float computedCoefficient(int type, float KBSEL, float z, float N, float start);
-
-// Bearing capacity factor Nc of clay (at most 9) and clay shale (at most 7) at depth z.
-float bearingCapacityNc(float SOIL, float z, float DSTART);
 
 // The echo of layer entry i, in the project's units, as one block of lines.
 std::string layerBlock(const Engine& e, int i);

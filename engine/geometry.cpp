@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "constants.h"
-#include "input.h"
+#include "input_data.h"
 #include "runtime/format.h"
 #include "state.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "input.h"  // kMaxEntries
+#include "input_data.h"  // kMaxEntries
 
 namespace axilo {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "coefficients.h"
 #include "echo.h"
 #include "state.h"
 
@@ -273,19 +274,6 @@ bool readInput(Engine& e) {
         L.EL.bot[i] *= modulus;
     }
     return true;
-}
-
-void convertRockItemsSI(Engine& e, int i) {
-    if (!e.h.si()) return;
-    Layers& L = e.lay;
-    for (TopBottom* tb : {&L.QUR, &L.QUCON}) {
-        tb->top[i] *= kPsfPerKPa;
-        tb->bot[i] *= kPsfPerKPa;
-    }
-    for (TopBottom* tb : {&L.CS, &L.DISCT, &L.BDS}) {
-        tb->top[i] *= kFtPerM;
-        tb->bot[i] *= kFtPerM;
-    }
 }
 
 }  // namespace axilo

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "coefficients.h"
 #include "geometry.h"
 #include "igm_cohesive.h"
-#include "input.h"
+#include "input_data.h"
 #include "loadsettle.h"
 #include "runtime/reader.h"
 #include "runtime/units.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base.h"
+#include "coefficients.h"
 #include "constants.h"
-#include "echo.h"
 #include "igm_cohesionless.h"
 #include "igm_cohesive.h"
 #include "runtime/format.h"

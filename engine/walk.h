@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "input.h"
+#include "input_data.h"
 #include "loadsettle.h"  // kMaxRows
 
 namespace axilo {

@@ -14,7 +14,7 @@
 
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
-#include "Misc.h"
+#include "Evaluator.h"
 
 namespace {
 

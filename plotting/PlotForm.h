@@ -15,7 +15,7 @@
 
 #include "PlotGeometry.h"
 #include "PlotRenderer.h"
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include <QWidget>
 

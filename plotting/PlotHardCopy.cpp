@@ -2,9 +2,9 @@
 
 #include "MessageBoxes.h"
 #include "NumberFormat.h"
-#include "PageSet.h"
+#include "PageSetupDialog.h"
 #include "PlotForm.h"
-#include "SaveAttb.h"
+#include "SaveAttributesDialog.h"
 
 #include <QFileDialog>
 #include <QImage>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "PlotRenderer.h"
-#include "PltData.h"
+#include "GraphModel.h"
 #include "PrintLayout.h"
 
 #include <QString>

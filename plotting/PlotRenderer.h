@@ -5,7 +5,7 @@
 #pragma once
 
 #include "PlotGeometry.h"
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include <QFont>
 #include <QString>

@@ -9,18 +9,12 @@
 #       inputs (the check CI runs).
 #   tools/fuzz.sh --list
 #
-# Targets: engine_input (a whole engine run on an input data file),
-# engine_names (a whole engine run on a names.dat), evaluate (the expression
-# evaluator), wordreader (the word reader's typed reads), columnstream (the
-# column definition stream reader). Seeds live in fuzz/corpus/TARGET, inputs
-# of mended faults in fuzz/regressions/TARGET; engine_input also takes
-# every .axd of engine/tests/fixtures. The build tree is build-fuzz (or
-# $AXILO_FUZZ_BUILD); clang++ is needed ($CXX when it is clang).
-#
-# The program's readers: project_file (the project file read in both
-# layouts, and the round trip of what was read through a save) and
-# plot_data (the plot data file read in both row layouts, and the result
-# graphs filled from it).
+# The targets and what each reads are listed in fuzz/targets.txt (the one
+# list; fuzz/CMakeLists.txt makes them from it). Seeds live in
+# fuzz/corpus/TARGET, inputs of mended faults in fuzz/regressions/TARGET;
+# engine_input also takes every .axd of engine/tests/fixtures. The build tree
+# is build-fuzz (or $AXILO_FUZZ_BUILD); clang++ is needed ($CXX when it is
+# clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -29,8 +23,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 build=${AXILO_FUZZ_BUILD:-$root/build-fuzz}
 case $build in /*) ;; *) build=$root/$build ;; esac
 
-targets=(engine_input engine_names evaluate wordreader columnstream)
-targets+=(project_file plot_data)
+mapfile -t targets < <(awk '/^[a-z]/ { print $1 }' "$root/fuzz/targets.txt")
 
 usage() {
   awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0" >&2

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "PlotFileReader.h"
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #include "Exceptions.h"
 #include "ProgramInfo.h"
 #include "RunFiles.h"
-#include "dynlib.h"
+#include "DynamicLibrary.h"
 
 #include <QDir>
 #include <QFile>

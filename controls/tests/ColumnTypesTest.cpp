@@ -2,6 +2,7 @@
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
 #include "Table.h"
+#include "TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,50 +25,9 @@ using axilo::TStringColumn;
 using axilo::TTableColumn;
 using Changes = std::vector<std::pair<int, int>>;
 
-template <class C>
-C& Add(TGridTable& table, std::vector<std::string> headers = {})
-{
-    auto column = std::make_unique<C>(table);
-    column->SetHeaders(std::move(headers));
-    return static_cast<C&>(table.AddColumn(std::move(column)));
-}
-
-template <class Fn>
-std::string MessageOf(Fn fn)
-{
-    try {
-        fn();
-    } catch (const axilo::Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
-
-// An open editor window as far as the columns can tell: the table has a
-// form, and changed cells are recorded in order.
-class OpenWindow : public axilo::TTableView {
-public:
-    explicit OpenWindow(TGridTable& table) : table_(table)
-    {
-        table.AttachForm(*this, [this](int c, int r) { changes.emplace_back(c, r); }, [] {});
-    }
-    ~OpenWindow() override { table_.FormClosed(); }
-
-    void ShowView(bool) override {}
-    void CloseView() override {}
-    void Drop() override {}
-    bool IsModal() const override { return false; }
-    int TopDataRow() const override { return 0; }
-    int ShownRowCount() const override { return table_.RowCount(); }
-    void CaptionChanged() override {}
-    void PictureChanged() override {}
-    void FocusCell(int, int) override {}
-
-    Changes changes;
-
-private:
-    TGridTable& table_;
-};
+using axilo::test::Add;
+using axilo::test::MessageOf;
+using axilo::test::OpenWindow;
 
 // ---- float ----
 

@@ -2,7 +2,7 @@
 
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
-#include "Misc.h"
+#include "Evaluator.h"
 
 #include <gtest/gtest.h>
 

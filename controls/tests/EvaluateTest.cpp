@@ -1,6 +1,6 @@
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
-#include "Misc.h"
+#include "Evaluator.h"
 
 #include <gtest/gtest.h>
 

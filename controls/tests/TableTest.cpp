@@ -1,6 +1,7 @@
 #include "ColumnTypes.h"
 #include "Exceptions.h"
 #include "Table.h"
+#include "TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,30 +24,14 @@ using axilo::TIntColumn;
 using axilo::TStringColumn;
 using axilo::TTableColumn;
 
-template <class C>
-C& Add(TGridTable& table, std::vector<std::string> headers = {})
-{
-    auto column = std::make_unique<C>(table);
-    column->SetHeaders(std::move(headers));
-    return static_cast<C&>(table.AddColumn(std::move(column)));
-}
+using axilo::test::Add;
+using axilo::test::MessageOf;
 
 TFloatColumn& AddFloat(TGridTable& table, std::vector<std::string> headers, const std::string& category)
 {
     TFloatColumn& f = Add<TFloatColumn>(table, std::move(headers));
     f.SetUnitCategory(category);
     return f;
-}
-
-template <class Fn>
-std::string MessageOf(Fn fn)
-{
-    try {
-        fn();
-    } catch (const axilo::Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
 }
 
 // The editor window as a test double: records what the table asks of it.

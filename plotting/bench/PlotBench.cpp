@@ -12,7 +12,7 @@
 
 #include "PlotGeometry.h"
 #include "PlotRenderer.h"
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "PageSetupModel.h"
 
-#include "TvxConst.h"
+#include "IntegerHelpers.h"
 
 #include <cmath>
 #include <limits>

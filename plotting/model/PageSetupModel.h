@@ -2,7 +2,7 @@
 // word it gives, margins and minimum margins held apart by each other, the
 // paper size returned by the last accepted dialog, and the arithmetic
 // between page lengths and the component's units. TPageSetupDialog
-// (PageSet.h) runs the dialog on top of it.
+// (PageSetupDialog.h) runs the dialog on top of it.
 #pragma once
 
 #include <array>

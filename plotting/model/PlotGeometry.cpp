@@ -1,7 +1,7 @@
 #include "PlotGeometry.h"
 
 #include "NumberFormat.h"
-#include "TvxString.h"
+#include "OneBasedStrings.h"
 
 #include <algorithm>
 #include <cmath>

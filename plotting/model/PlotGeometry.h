@@ -6,7 +6,7 @@
 // scaled font height in pixels.
 #pragma once
 
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include <array>
 #include <map>

@@ -3,7 +3,7 @@
 // their upkeep after the legend and Active Curves dialogs, and its size.
 #pragma once
 
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "PrintLayout.h"
 
-#include "TvxConst.h"
+#include "IntegerHelpers.h"
 
 #include <cmath>
 #include <cstdint>

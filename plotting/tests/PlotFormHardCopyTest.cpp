@@ -4,9 +4,9 @@
 #include "DataEditWidget.h"
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
-#include "PageSet.h"
+#include "PageSetupDialog.h"
 #include "PlotForm.h"
-#include "SaveAttb.h"
+#include "SaveAttributesDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "PlotForm.h"
 
-#include "Caption.h"
+#include "GraphCaptionDialog.h"
 #include "ChangeActiveLines.h"
 #include "ChangeLineNames.h"
 #include "DecimalSeparator.h"

@@ -2,7 +2,8 @@
 
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
-#include "SaveAttb.h"
+#include "SampleGraphs.h"
+#include "SaveAttributesDialog.h"
 #include "DataEditWidget.h"
 
 #include <QApplication>
@@ -66,19 +67,8 @@ protected:
     HardCopy()
     {
         g.Caption = "Axial Load vs Depth";
-        g.XCaption = "Ultimate Side Resistance ";
-        g.XUnits = "F2";
-        g.YCaption = "Depth ";
-        g.YUnits = "L2";
-        g.SetLineCount(3);
-        g.SetPointCount(2);
-        g.GetPoint(0, 0) = {0, 0};
-        g.GetPoint(0, 1) = {500, 60};
-        g.GetPoint(1, 0) = {650, -30};
-        g.GetPoint(1, 1) = {650, 90};
-        g.GetPoint(2, 0) = {0, 20};
-        g.GetPoint(2, 1) = {300, 60};
-        g.Markers = 0;
+        axilo::test::FillLoadAgainstDepth(g, "Ultimate Side Resistance ",
+                                          {{{{0, 0}, {500, 60}}, {{650, -30}, {650, 90}}, {{0, 20}, {300, 60}}}});
         window.Graph = &g;
         window.Range = {0, 1300, 0, 60};
         window.Target = TDrawTarget::dtScreen;

@@ -2,6 +2,7 @@
 
 #include "DecimalSeparator.h"
 #include "PatternTiles.h"
+#include "SampleGraphs.h"
 
 #include <QDir>
 #include <QImage>
@@ -39,19 +40,8 @@ QImage Surface(int w, int h)
 // red at 1000.
 void FillSample(TGraphPlot& g)
 {
-    g.XCaption = "Ultimate Skin Friction ";
-    g.XUnits = "F2";
-    g.YCaption = "Depth ";
-    g.YUnits = "L2";
-    g.SetLineCount(3);
-    g.SetPointCount(2);
-    g.GetPoint(0, 0) = {0, 0};
-    g.GetPoint(0, 1) = {1300, 60};
-    g.GetPoint(1, 0) = {650, -30};
-    g.GetPoint(1, 1) = {650, 90};
-    g.GetPoint(2, 0) = {1000, 0};
-    g.GetPoint(2, 1) = {1000, 60};
-    g.Markers = 0;
+    axilo::test::FillLoadAgainstDepth(g, "Ultimate Skin Friction ",
+                                      {{{{0, 0}, {1300, 60}}, {{650, -30}, {650, 90}}, {{1000, 0}, {1000, 60}}}});
 }
 
 TPlotDrawState State(const TGraphPlot& g, int w, int h, TDrawTarget target = TDrawTarget::dtScreen)

@@ -4,7 +4,7 @@
 #include "SoilTables.h"
 
 #include "DataEdit.h"
-#include "Misc.h"
+#include "Evaluator.h"
 
 #include <gtest/gtest.h>
 

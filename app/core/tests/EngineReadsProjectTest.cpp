@@ -4,7 +4,7 @@
 #include "ProgramData.h"
 
 #include "ProjectSamples.h"
-#include "dynlib.h"
+#include "DynamicLibrary.h"
 
 #include <QTemporaryDir>
 

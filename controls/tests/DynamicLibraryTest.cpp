@@ -1,5 +1,5 @@
 #include "Exceptions.h"
-#include "dynlib.h"
+#include "DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

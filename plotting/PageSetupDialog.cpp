@@ -1,4 +1,4 @@
-#include "PageSet.h"
+#include "PageSetupDialog.h"
 
 #include "Exceptions.h"
 #include "MessageBoxes.h"

@@ -1,69 +1,17 @@
-// Condition checks that raise a chosen exception class, small integer
-// helpers, and the owning object list.
+// The owning object list, and the freeing of a plain list of owned objects.
 #pragma once
 
 #include "Exceptions.h"
 #include "NumberFormat.h"
 
-#include <cstdint>
-#include <functional>
-#include <initializer_list>
+#include <cstddef>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace axilo {
 
 namespace TvxConst {
-
-// Raises E with Msg when Condition is false (EAssertionFailed by default).
-template <class E = EAssertionFailed>
-void Check(bool Condition, const std::string& Msg)
-{
-    static_assert(std::is_base_of_v<Exception, E>);
-    if (!Condition)
-        throw E(Msg);
-}
-
-// Raises E with Msg when Condition is true.
-template <class E = EAssertionFailed>
-void RaiseIf(bool Condition, const std::string& Msg)
-{
-    Check<E>(!Condition, Msg);
-}
-
-// As Check and RaiseIf, the message made by Format(Fmt, Args).
-template <class E = EAssertionFailed>
-void CheckFmt(bool Condition, std::string_view Fmt, std::initializer_list<FormatArg> Args)
-{
-    if (!Condition)
-        Check<E>(false, Format(Fmt, Args));
-}
-
-template <class E = EAssertionFailed>
-void RaiseIfFmt(bool Condition, std::string_view Fmt, std::initializer_list<FormatArg> Args)
-{
-    CheckFmt<E>(!Condition, Fmt, Args);
-}
-
-constexpr int IfThen(bool Condition, int A, int B) { return Condition ? A : B; }
-constexpr int Min(int A, int B) { return A < B ? A : B; }
-constexpr int Max(int A, int B) { return A > B ? A : B; }
-constexpr bool InRange(int X, int Lo, int Hi) { return Lo <= X && X <= Hi; }
-
-// Left fold: R := Values[0], then R := Fn(R, Values[i]). An empty array
-// raises EAssertionFailed.
-int ReduceInts(const std::function<int(int, int)>& Fn, const std::vector<int>& Values);
-
-int MinOfArray(const std::vector<int>& Values);
-
-// Fractional part with the sign of X.
-long double FracPart(long double X);
-
-// Nearest integer, ties to even. NaN or a value outside the 64-bit range
-// raises EInvalidOp.
-std::int64_t RoundInt64(long double X);
 
 // Frees every item from the last to the first, then the list; nothing for
 // a null list.

@@ -1,4 +1,4 @@
-#include "Caption.h"
+#include "GraphCaptionDialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

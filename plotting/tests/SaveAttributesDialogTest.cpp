@@ -1,4 +1,4 @@
-#include "SaveAttb.h"
+#include "SaveAttributesDialog.h"
 
 #include "DataEditWidget.h"
 #include "DecimalSeparator.h"

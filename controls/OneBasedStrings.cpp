@@ -1,4 +1,4 @@
-#include "TvxString.h"
+#include "OneBasedStrings.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "dynlib.h"
+#include "DynamicLibrary.h"
 
 #include "Exceptions.h"
 

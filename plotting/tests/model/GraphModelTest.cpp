@@ -1,4 +1,4 @@
-#include "PltData.h"
+#include "GraphModel.h"
 
 #include "Exceptions.h"
 

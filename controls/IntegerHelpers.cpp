@@ -1,4 +1,7 @@
-#include "TvxConst.h"
+#include "IntegerHelpers.h"
+
+#include "Checks.h"
+#include "Exceptions.h"
 
 #include <cmath>
 

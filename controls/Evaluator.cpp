@@ -1,9 +1,9 @@
-#include "Misc.h"
+#include "Evaluator.h"
 
 #include "DecimalSeparator.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
-#include "TvxConst.h"
+#include "IntegerHelpers.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,7 @@
 // The cell handle and the base of the column kinds.
 #include "Table.h"
 
+#include "Checks.h"
 #include "ColumnStream.h"
 #include "NumberFormat.h"
 

@@ -65,7 +65,7 @@ TEST_F(RefusalInMainWindow, BadFieldThenOneClickOnTheSoilLayerWindowShowsOneBox)
     QTest::keyClicks(min, "40");
 
     auto boxes = std::make_unique<TShownBoxes>();
-    TStringGrid* grid = layers->Grid();
+    TTableGrid* grid = layers->Grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 2).center());
     Settle();
 

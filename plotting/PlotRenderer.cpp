@@ -178,10 +178,26 @@ private:
         p_.drawPolyline(outline_);
     }
 
+    // The pixels of the points inside the ranges, each worked out once for
+    // the curve and its markers; points outside are left out.
+    void MapInside(const TLine& line)
+    {
+        const int n = line.GetPointCount();
+        inside_.assign(static_cast<std::size_t>(n), 0);
+        pixels_.resize(static_cast<std::size_t>(n));
+        for (int j = 0; j < n; ++j)
+            if (const TFloatPoint& v = line.GetPoint(j); InsideRange(s_.Range, v)) {
+                inside_[static_cast<std::size_t>(j)] = 1;
+                pixels_[static_cast<std::size_t>(j)] = Map(v);
+            }
+    }
+
     void DrawCurve(const TLine& line)
     {
         // Each segment is cut to the ranges in values before it becomes
-        // pixels; runs of joined segments are drawn as one polyline.
+        // pixels; runs of joined segments are drawn as one polyline. A
+        // segment with both ends inside is not cut, so its ends keep the
+        // pixels worked out for them.
         QPolygon run;
         const auto flush = [&] {
             if (run.size() > 1)
@@ -189,19 +205,28 @@ private:
             run.clear();
         };
         for (int j = 0; j + 1 < line.GetPointCount(); ++j) {
-            TFloatPoint a = line.GetPoint(j);
-            TFloatPoint b = line.GetPoint(j + 1);
-            const bool cutStart = !InsideRange(s_.Range, a);
-            if (!ClipSegment(s_.Range, a, b)) {
-                flush();
-                continue;
+            const auto k = static_cast<std::size_t>(j);
+            const bool cutStart = !inside_[k];
+            QPoint pa;
+            QPoint pb;
+            if (!cutStart && inside_[k + 1]) {
+                pa = pixels_[k];
+                pb = pixels_[k + 1];
+            } else {
+                TFloatPoint a = line.GetPoint(j);
+                TFloatPoint b = line.GetPoint(j + 1);
+                if (!ClipSegment(s_.Range, a, b)) {
+                    flush();
+                    continue;
+                }
+                pa = Map(a);
+                pb = Map(b);
             }
-            const QPoint pa = Map(a);
             if (run.isEmpty() || cutStart || run.last() != pa) {
                 flush();
                 run << pa;
             }
-            run << Map(b);
+            run << pb;
         }
         flush();
     }
@@ -220,6 +245,7 @@ private:
             const QColor colour = ToColor(CurveColor(positions[static_cast<std::size_t>(i)]));
             p_.setPen(QPen(colour, w_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p_.setBrush(Qt::NoBrush);
+            MapInside(line);
             DrawCurve(line);
             if (g_.Markers <= 0)
                 continue;
@@ -230,8 +256,8 @@ private:
             const std::vector<TPixelPoint>& shape = markers_.Offsets(i);
             std::optional<QPoint> last;
             for (int j = 0; j < line.GetPointCount(); j += g_.Markers)
-                if (const TFloatPoint& v = line.GetPoint(j); InsideRange(s_.Range, v)) {
-                    const QPoint centre = Map(v);
+                if (inside_[static_cast<std::size_t>(j)]) {
+                    const QPoint centre = pixels_[static_cast<std::size_t>(j)];
                     if (centre != last)
                         Marker(centre, shape);
                     last = centre;
@@ -344,6 +370,9 @@ private:
     const TPixelMapper map_;
     TMarkerShapes markers_;
     QPolygon outline_;
+    // Per point of the curve being drawn: inside the ranges, and its pixel.
+    std::vector<char> inside_;
+    std::vector<QPoint> pixels_;
 };
 
 }  // namespace

@@ -54,6 +54,11 @@ std::string ReplaceFirstKind(const std::string& text, const std::array<UnitWord,
 
 }  // namespace
 
+std::string WidestFixedValue()
+{
+    return FormatGeneral(-88888888.8888888888L, 18, 0);
+}
+
 std::string FormatValue(bool Hex, long double X)
 {
     if (!Hex)

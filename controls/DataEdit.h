@@ -29,6 +29,10 @@ inline constexpr long double kInt32Max = 2147483647.0L;
 // Without Hex: the general format with 18 significant digits.
 std::string FormatValue(bool Hex, long double X);
 
+// A text as wide as the widest value the fixed form of FormatValue gives
+// (a sign, 18 digits and the separator), for sizing a box to its values.
+std::string WidestFixedValue();
+
 // The edit's own unit words: Units 3 leaves the text as written; otherwise
 // only the first force token kind found (F6, F5, F4, F2, F1, else every "F")
 // and then the first length token kind found (L2, L1, L3, else every "L")

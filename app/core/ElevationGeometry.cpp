@@ -103,6 +103,20 @@ int RoundPixel(long double Value)
     return static_cast<int>(std::nearbyint(std::clamp(Value, -kPixelLimit, kPixelLimit)));
 }
 
+TCornerPlaces CornerPlaces(int ClientWidth, int ClientHeight, int ShaftLeft, int ShaftRight, int LabelWidth,
+                           int ButtonWidth, int ButtonHeight, int Margin)
+{
+    const int widest = std::max(LabelWidth, ButtonWidth);
+    const bool rightFree = ClientWidth - Margin - widest >= ShaftRight + Margin;
+    const bool leftFree = Margin + widest <= ShaftLeft - Margin;
+    const auto across = [&](int width) {
+        if (!rightFree && leftFree)
+            return Margin;
+        return std::max(ClientWidth - Margin - width, 0);
+    };
+    return {{across(LabelWidth), Margin}, {across(ButtonWidth), std::max(ClientHeight - Margin - ButtonHeight, 0)}};
+}
+
 std::optional<TPixel> WorldToScreen(const TWorldWindow& View, int ClientWidth, int ClientHeight, TWorldPoint P)
 {
     if (ClientWidth <= 0 || ClientHeight <= 0 || View.XMax == View.XMin || View.YMax == View.YMin)
@@ -196,6 +210,19 @@ TElevationDrawing ScreenDrawing(const TElevation& Elevation, const TWorldWindow&
         d.Polygons.push_back(polygon);
     }
     return d;
+}
+
+TElevationDrawing KeepLinesInside(TElevationDrawing Drawing, int Width, int Height)
+{
+    const auto inside = [&](TPixel& p) {
+        p.X = std::clamp(p.X, 0, std::max(Width - 1, 0));
+        p.Y = std::clamp(p.Y, 0, std::max(Height - 1, 0));
+    };
+    for (auto& line : Drawing.Lines) {
+        inside(line.A);
+        inside(line.B);
+    }
+    return Drawing;
 }
 
 std::optional<TElevationDrawing> PrintDrawing(const TElevation& Elevation, const TWorldWindow& View, int PageWidth,

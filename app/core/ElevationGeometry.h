@@ -119,8 +119,27 @@ struct TElevationDrawing {
 
 TElevationDrawing ScreenDrawing(const TElevation& Elevation, const TWorldWindow& View, int ClientWidth,
                                 int ClientHeight, int TextHeight);
+// The drawing with every line end moved into the pixels of a Width x
+// Height area: a line on the world window's lower or right edge (the
+// deepest layer boundary) maps to the pixel just outside and is drawn on
+// the last row or column instead.
+TElevationDrawing KeepLinesInside(TElevationDrawing Drawing, int Width, int Height);
+
 // Nothing when the profile has no depth to scale the page to.
 std::optional<TElevationDrawing> PrintDrawing(const TElevation& Elevation, const TWorldWindow& View, int PageWidth,
                                               int PageHeight, int TextHeight);
+
+struct TCornerPlaces {
+    TPixel Label;   // top left of the "Pile Geometry" label
+    TPixel Button;  // top left of the Print button
+};
+
+// The label in the top right corner of the view, the button in the bottom
+// right, each Margin from the edges; on the left side instead when the
+// shaft (pixels ShaftLeft to ShaftRight) leaves no room for them on the
+// right but does on the left. A view too small for them keeps them in the
+// right corners, never beyond the top or left edge.
+TCornerPlaces CornerPlaces(int ClientWidth, int ClientHeight, int ShaftLeft, int ShaftRight, int LabelWidth,
+                           int ButtonWidth, int ButtonHeight, int Margin);
 
 }  // namespace axilo

@@ -83,6 +83,8 @@ int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Gri
     edit->SetUnitsString(DataEntryText(Spec.UnitsString));
     edit->SetMaxVal(Spec.MaxVal);
     edit->SetEditLabel(label);
+    // Room for every value the unit switch can produce.
+    edit->setMinimumWidth(edit->ValueWidth());
     if (!Spec.Hint.empty())
         edit->setToolTip(DataEntryText(Spec.Hint));
     Grid->addWidget(label, Row, Column);

@@ -13,11 +13,15 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace axilo {
 
 namespace {
 
 const char* const kCaption = "Elevation View";
+// Distance of the label and the Print button from the view's edges.
+constexpr int kCornerMargin = 8;
 
 QPoint ToPoint(const TPixel& P) { return {P.X, P.Y}; }
 
@@ -74,7 +78,29 @@ void TDlgSideView::Fit()
     // A profile that cannot be drawn yet draws nothing; the next rebuild
     // tries again.
     view_ = FitWindow(elevation_.BaseWindow, width(), height());
+    PlaceCornerControls();
     update();
+}
+
+void TDlgSideView::PlaceCornerControls()
+{
+    // The shaft's columns, or none while nothing is drawn.
+    int left = width(), right = -1;
+    if (view_) {
+        for (const TPileSection& s : elevation_.Sections)
+            for (const TWorldPoint& p : {s.P0, s.P1, s.P2, s.P3})
+                if (const auto px = WorldToScreen(*view_, width(), height(), p)) {
+                    left = std::min(left, px->X);
+                    right = std::max(right, px->X);
+                }
+    }
+    label1_->adjustSize();
+    const QSize label = label1_->size();
+    const QSize button = button1_->size();
+    const TCornerPlaces at = CornerPlaces(width(), height(), left, right, label.width(),
+                                          button.width(), button.height(), kCornerMargin);
+    label1_->move(at.Label.X, at.Label.Y);
+    button1_->move(at.Button.X, at.Button.Y);
 }
 
 bool TDlgSideView::event(QEvent* Event)
@@ -115,7 +141,9 @@ void TDlgSideView::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), window);
         return;
     }
-    const TElevationDrawing d = ScreenDrawing(elevation_, *view_, width(), height(), painter.fontMetrics().height());
+    const TElevationDrawing d =
+        KeepLinesInside(ScreenDrawing(elevation_, *view_, width(), height(), painter.fontMetrics().height()),
+                        width(), height());
     Render(painter, d, window, QPen(Qt::black, 0), palette().color(QPalette::Text));
 }
 

@@ -50,6 +50,7 @@ public:
     void Draw2(QPainter& Painter, const QRect& Page);
 
     QPushButton* PrintButton() const { return button1_; }
+    QLabel* GeometryLabel() const { return label1_; }
 
 signals:
     void Closed();
@@ -64,6 +65,8 @@ protected:
 
 private:
     void Fit();
+    // The label and the Print button in the corners the shaft leaves free.
+    void PlaceCornerControls();
     void Button1Click();
 
     QPointer<TProgramData> data_;

@@ -4,12 +4,15 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace axilo {
 
 TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
 {
     setText(QString::fromStdString(model_.Text()));
+    setCursorPosition(0);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         model_.SetText(text.toStdString());
         emit OnChange();
@@ -25,6 +28,7 @@ void TDataEdit::SetNumber(long double X)
 {
     model_.SetNumber(X);
     ShowModelText();
+    setCursorPosition(0);  // also when the text stayed as it was
 }
 
 void TDataEdit::SetIntegerOnly(bool B)
@@ -90,11 +94,26 @@ bool TDataEdit::Validate()
     return model_.Valid();
 }
 
+int TDataEdit::ValueWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QString widest = QString::fromStdString(DataEdit::WidestFixedValue());
+    const QMargins m = textMargins();
+    // The line edit's own inner margins (2 pixels a side) and its frame.
+    const QSize text(fontMetrics().horizontalAdvance(widest) + m.left() + m.right() + 4, fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width();
+}
+
 void TDataEdit::ShowModelText()
 {
     const QString text = QString::fromStdString(model_.Text());
-    if (text != this->text())
-        setText(text);  // textChanged fires OnChange
+    if (text == this->text())
+        return;
+    setText(text);  // textChanged fires OnChange
+    // A value set by the program is read from its beginning; a text wider
+    // than the box would otherwise show only its tail.
+    setCursorPosition(0);
 }
 
 void TDataEdit::RunExitValidation()

@@ -50,6 +50,8 @@ public:
 
     QString ExpandUnits() const { return QString::fromStdString(model_.ExpandUnits()); }
     static QString FormatValue(bool Hex, long double X);
+    // The width at which the box shows the widest fixed-point value whole.
+    int ValueWidth() const;
 
     // Result of the last check.
     bool Valid() const { return model_.Valid(); }

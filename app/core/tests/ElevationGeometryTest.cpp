@@ -304,3 +304,52 @@ TEST(ElevationGeometryTest, InputComesFromTheProjectUnchanged)
 }
 
 }  // namespace
+
+// The label (80 wide) and the button (57 x 33) with a margin of 8.
+TEST(ElevationGeometryTest, CornerControlsKeepClearOfTheShaft)
+{
+    struct Case {
+        const char* what;
+        int width, height, shaftLeft, shaftRight;
+        TPixel label, button;
+    };
+    const Case cases[] = {
+        // 648 - 8 - 80 = 560 and 648 - 8 - 57 = 583 across; 460 - 8 - 33 down.
+        {"default size, shaft in the middle", 648, 460, 310, 338, {560, 8}, {583, 419}},
+        {"maximised", 1260, 900, 600, 660, {1172, 8}, {1195, 859}},
+        // The right side needs 8 + 80 + 8 columns beside the shaft.
+        {"right side just wide enough", 300, 400, 100, 204, {212, 8}, {235, 359}},
+        {"shaft reaching the right side", 300, 400, 100, 205, {8, 8}, {8, 359}},
+        {"no shaft drawn", 200, 100, 200, -1, {112, 8}, {135, 59}},
+        // Room on neither side: the right corners, never beyond the left edge.
+        {"shaft across the view", 90, 80, 0, 89, {2, 8}, {25, 39}},
+        {"smaller than the controls", 40, 20, 0, 39, {0, 8}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto at = axilo::CornerPlaces(c.width, c.height, c.shaftLeft, c.shaftRight, 80, 57, 33, 8);
+        EXPECT_EQ(at.Label, c.label);
+        EXPECT_EQ(at.Button, c.button);
+    }
+}
+
+// The example fitted to 300 x 560 puts the deepest boundary on row 560, one
+// below the view: it is drawn on row 559. Lines inside stay where they are.
+TEST(ElevationGeometryTest, LinesOnTheViewsEdgeAreDrawnInside)
+{
+    const TElevation e = axilo::BuildElevation(Example());
+    const auto view = axilo::FitWindow(e.BaseWindow, 300, 560);
+    ASSERT_TRUE(view.has_value());
+    const auto drawn = axilo::ScreenDrawing(e, *view, 300, 560, 13);
+    const auto d = axilo::KeepLinesInside(drawn, 300, 560);
+    ASSERT_EQ(d.Lines.size(), drawn.Lines.size());
+    EXPECT_EQ(d.Lines[0].A, (TPixel{0, 60}));     // ground
+    EXPECT_EQ(d.Lines[0].B, (TPixel{299, 60}));   // to the last column
+    EXPECT_EQ(d.Lines[1].B, (TPixel{135, 65}));   // a hatch stroke
+    EXPECT_EQ(d.Lines[21].A, (TPixel{0, 160}));   // layer 1's bottom
+    EXPECT_EQ(d.Lines[22].A, (TPixel{0, 559}));   // layer 2's bottom, the deepest
+    EXPECT_EQ(d.Lines[22].B, (TPixel{299, 559}));
+    EXPECT_EQ(d.Polygons, drawn.Polygons);
+    for (const auto& line : axilo::KeepLinesInside(drawn, 0, 0).Lines)
+        EXPECT_EQ(line.A, (TPixel{0, 0}));
+}

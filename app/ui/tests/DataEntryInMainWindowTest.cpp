@@ -99,6 +99,40 @@ TEST_F(DataEntryInMainWindow, SwitchingToSIUpdatesTheOpenWindow)
     EXPECT_TRUE(main.IsModified());
 }
 
+TEST_F(DataEntryInMainWindow, FieldsShowTheBeginningOfTheirValuesAfterLoadAndUnitSwitch)
+{
+    MainWindow& main = Start();
+    main.Actions().SIUnits->trigger();
+    main.Actions().ShaftProperties->trigger();
+    auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
+    ASSERT_NE(shaft, nullptr);
+    TDataEdit* modulus = shaft->Field(EField::ElasticModulus);
+    Type(modulus, "3E8");
+    // 3E8 kN/m2 / 6.894757888 = 43511317.56... lb/in2, shown with 18 digits.
+    main.Actions().EnglishUnits->trigger();
+    ASSERT_EQ(main.Project().Units(), kEnglish);
+    ASSERT_TRUE(modulus->text().startsWith("43511317.56")) << modulus->text().toStdString();
+    const auto showsItsBeginning = [](TDataEdit* e) {
+        SCOPED_TRACE(e->text().toStdString());
+        EXPECT_EQ(e->cursorPosition(), 0);
+        // The first characters are where the field's text area starts.
+        EXPECT_LE(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), e->contentsRect().left() + 8);
+        // And the whole value fits where the layout allows.
+        const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), room);
+    };
+    for (const auto& spec : DataEntry::Fields(DataEntry::EWindow::ShaftProperties)) {
+        SCOPED_TRACE(std::string(spec.Caption));
+        showsItsBeginning(shaft->Field(spec.Field));
+    }
+    shaft->SubWindow()->grab().save(QStringLiteral(AXILO_PICTURES "/shaft_properties_after_unit_switch.png"));
+
+    // A load (the window activated again) shows the beginning too.
+    main.Actions().WaterTable->trigger();
+    main.Actions().ShaftProperties->trigger();
+    showsItsBeginning(modulus);
+}
+
 TEST_F(DataEntryInMainWindow, LengthThenLoadZeroesTheOtherAndSetsTheDesignControl)
 {
     MainWindow& main = Start();

@@ -5,7 +5,9 @@
 #include "ResultsController.h"
 #include "RunControl.h"
 
+#include "DataEntryWindows.h"
 #include "DecimalSeparator.h"
+#include "ProgramWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +17,10 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <clocale>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace axilo::test {
 namespace {
@@ -315,6 +319,85 @@ TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)
     EXPECT_TRUE(combined.ShowLayers);
     QTest::qWait(50);
     EXPECT_TRUE(w.grab().save(QDir(AXILO_PICTURES).filePath("results_combined_capacity_soil.png")));
+}
+
+// The C locale of the whole process for the lifetime of the object, as the
+// program has it under LC_ALL (QApplication takes it from the environment).
+class CLocaleScope {
+public:
+    explicit CLocaleScope(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)), ok_(std::setlocale(LC_ALL, name))
+    {
+    }
+    ~CLocaleScope() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool Ok() const { return ok_; }
+
+private:
+    std::string saved_;
+    bool ok_;
+};
+
+TEST_F(ResultsTest, RunThatChangesNothingLeavesNothingToSaveInEveryLocale)
+{
+    struct Case {
+        const char* locale;  // nullptr: the one in force
+        char separator;
+        const char* project;  // from the engine's fixtures; nullptr: the sample
+        std::optional<TChildKind> active;  // the child window active at the run
+    };
+    const char* de = "de_DE.UTF-8";
+    const char* si = "echo_si.axd";
+    const char* weak = "igm_weakrock_si.axd";
+    std::vector<Case> cases;
+    for (const char* file : {static_cast<const char*>(nullptr), si, weak}) {
+        for (std::optional<TChildKind> active :
+             {std::optional<TChildKind>{}, std::optional{TChildKind::ShaftProperties},
+              std::optional{TChildKind::WaterTable}, std::optional{TChildKind::ElevationView},
+              std::optional{TChildKind::FactorOfSafety}, std::optional{TChildKind::DesignLoad},
+              std::optional{TChildKind::ShaftLength}, std::optional{TChildKind::ControlOptions}}) {
+            cases.push_back({de, ',', file, active});
+            cases.push_back({nullptr, '.', file, active});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale ? c.locale : "default") + " " + c.separator + " " +
+                     (c.project ? c.project : "sample") + " " + std::to_string(c.active ? int(*c.active) : -1));
+        std::optional<CLocaleScope> locale;
+        if (c.locale) {
+            locale.emplace(c.locale);
+            if (!locale->Ok()) {
+                if (std::getenv("AXILO_REQUIRE_COMMA_LOCALE"))
+                    ADD_FAILURE() << c.locale << " is not installed (tools/install-deps.sh makes it)";
+                continue;
+            }
+        }
+        const DecimalSeparatorScope separator(c.separator);
+        if (c.project) {
+            QDir().mkpath(dir.filePath("jobs"));
+            project = dir.filePath("jobs/project.axd");
+            QFile::remove(project);
+            ASSERT_TRUE(QFile::copy(QString(AXILO_ENGINE_FIXTURES "/") + c.project, project));
+        } else {
+            project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+        }
+        MainWindow& w = Open(project);
+        RegisterProgramWindows(w, AXILO_ENGINE_LIBRARY);
+        w.resize(1100, 800);
+        ShowActive(w);
+        if (c.active) {
+            w.ShowChild(*c.active);
+            QTest::qWait(20);
+        }
+        ASSERT_FALSE(w.IsModified());
+        messages.clear();
+        w.Actions().Run->trigger();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_FALSE(w.IsModified());
+        // File > Exit: nothing was changed, so nothing is asked.
+        w.close();
+        EXPECT_EQ(dialogs->questions, 0);
+        EXPECT_TRUE(w.isHidden());
+        window.reset();
+    }
 }
 
 }  // namespace

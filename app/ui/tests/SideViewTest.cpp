@@ -4,10 +4,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,3 +204,65 @@ TEST_F(SideViewTest, ScreenshotAndPrintedProfile)
 }
 
 }  // namespace
+
+namespace {
+
+// The columns of the shaft: the dark run across the picture at a depth
+// where no layer line lies.
+std::pair<int, int> ShaftColumns(const QImage& Image, int Y)
+{
+    int left = Image.width(), right = -1;
+    for (int x = 0; x < Image.width(); ++x)
+        if (IsDark(Image, x, Y)) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    return {left, right};
+}
+
+}  // namespace
+
+// One layer: the ground line and the layer's bottom both lie inside the
+// view; the label and the Print button stay in the view's corners, clear of
+// the shaft, at a small, the default and a maximised size.
+TEST_F(SideViewTest, DeepestBoundaryAndCornerControlsStayInsideAtEverySize)
+{
+    data.SetMinDiameter(3);
+    data.SetShaftLength(30);
+    SetLayers(tables, {{SoilType::Clay, 50}});
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    struct Size {
+        const char* name;
+        int width, height;
+    };
+    for (const Size s : {Size{"small", 200, 170}, Size{"default", 648, 460}, Size{"maximised", 1264, 900}}) {
+        SCOPED_TRACE(s.name);
+        view.resize(s.width, s.height);
+        Activate(view);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view.size(), QSize(s.width, s.height));
+        const QImage image = Picture(view);
+        // World y from 0 to 56 over the height: the ground (y 6) near the top,
+        // the clay's bottom (y 56) on the last row, across the whole view.
+        const int ground = static_cast<int>(std::lround(6.0 / 56.0 * (s.height - 1)));
+        for (int x : {1, s.width / 8, s.width - 2}) {
+            EXPECT_TRUE(IsDark(image, x, s.height - 1)) << "bottom line at x " << x;
+            EXPECT_TRUE(IsDark(image, x, ground)) << "ground line at x " << x;
+        }
+        const auto [shaftLeft, shaftRight] = ShaftColumns(image, s.height * 3 / 5);
+        ASSERT_LE(shaftLeft, shaftRight);
+        for (QWidget* control : {static_cast<QWidget*>(view.GeometryLabel()), static_cast<QWidget*>(view.PrintButton())}) {
+            const QRect r = control->geometry();
+            SCOPED_TRACE(control->metaObject()->className());
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_TRUE(view.rect().contains(r));
+            EXPECT_TRUE(r.right() < shaftLeft || r.left() > shaftRight)
+                << r.left() << ".." << r.right() << " over the shaft " << shaftLeft << ".." << shaftRight;
+        }
+        // The label above, the button below, both on the right.
+        EXPECT_GT(view.GeometryLabel()->x(), s.width / 2);
+        EXPECT_LT(view.GeometryLabel()->geometry().bottom(), view.PrintButton()->y());
+        EXPECT_TRUE(view.grab().save(QStringLiteral(AXILO_PICTURES "/elevation_view_%1.png").arg(s.name)));
+    }
+}

@@ -72,8 +72,7 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
         std::abort();
     }
     const std::vector<std::string_view> inputs{namesDat, project};
-    // The fields the engine cuts: the version label and the title.
-    const std::vector<CutField> cutFields{{firstLine(namesDat), 12}, {firstLine(project), 72}};
+    const std::vector<CutField> cutFields = engineCutFields(namesDat, project);
     for (const auto& entry : fs::directory_iterator(folder)) {
         outcome.files.push_back(entry.path().filename().string());
         if (!entry.is_regular_file()) continue;

@@ -77,6 +77,20 @@ std::string_view firstLine(std::string_view text) {
     return line;
 }
 
+std::vector<CutField> engineCutFields(std::string_view namesDat, std::string_view project) {
+    std::vector<CutField> fields{{firstLine(namesDat), 12}, {firstLine(project), 72}};
+    std::size_t start = namesDat.find('\n');
+    while (start != std::string_view::npos) {
+        const std::string_view line = firstLine(namesDat.substr(start + 1));
+        const std::size_t sep = line.find_last_of("/\\");
+        const std::size_t dot = line.rfind('.');
+        if (dot != std::string_view::npos && (sep == std::string_view::npos || dot > sep))
+            fields.push_back({line.substr(dot), 5});
+        start = namesDat.find('\n', start + 1);
+    }
+    return fields;
+}
+
 std::optional<std::string> nonFiniteToken(std::string_view output,
                                           const std::vector<std::string_view>& inputs,
                                           const std::vector<CutField>& cutFields) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace axilo::fuzz {
 namespace {
 
@@ -112,6 +116,28 @@ TEST(NonFiniteToken, LetsThroughTheStartOfAWordThatAFieldCutFallsInside) {
     }
     // Without the cut field the start of the word is not excused.
     EXPECT_EQ(nonFiniteToken(title.substr(0, 72), {title}).value_or(""), "nan-fr");
+}
+
+TEST(EngineCutFields, AreTheLabelTheTitleAndTheExtensionOfEachPath) {
+    // Line 2 and the lines without a dot in their last part name no field; the
+    // blanks after an extension stay (the engine drops them after its cut).
+    const std::string names =
+        "2012.7.5 nan-x\r\n  -5  \r\njob.axd   \r\nj\nob.2nan-x016missax\n3\n"
+        "C:\\a.b\\job.axr  \r\nD:\\x.nan\\plain\n";
+    const auto fields = engineCutFields(names, "Title line\r\n1\r\n");
+    const std::vector<std::pair<std::string_view, std::size_t>> expected = {
+        {"2012.7.5 nan-x", 12}, {"Title line", 72}, {".axd   ", 5}, {".2nan-x016missax", 5}, {".axr  ", 5},
+    };
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(fields[i].line, expected[i].first) << i;
+        EXPECT_EQ(fields[i].width, expected[i].second) << i;
+    }
+    // The name of the plot data file as the report echoes it, its extension
+    // cut 4 characters after the dot.
+    const std::string report = "     Name of plot output file    : ob.2nan\n";
+    EXPECT_FALSE(nonFiniteToken(report, {names}, fields).has_value());
+    EXPECT_EQ(nonFiniteToken(report, {names}).value_or(""), "2nan");
 }
 
 TEST(FirstLine, IsTheLineTheEngineReadsFirst) {

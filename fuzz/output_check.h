@@ -21,12 +21,12 @@ namespace axilo::fuzz {
 //
 // The engine also cuts fields to a fixed width with no mark (the title at 72
 // bytes, the version label at 12, a file name's extension at 4 after its
-// dot): an output word is let through too when it
-// is the start of a word of such a field that the cut falls inside, the cut
-// being at the field's width or, where it keeps a multi-byte character whole,
-// only as many bytes earlier as that character's bytes.
+// dot): an output word is let through too when it is the start of a word of
+// such a field that the cut falls inside, the cut being at the field's width
+// or, where it keeps a multi-byte character whole, only as many bytes earlier
+// as that character's bytes.
 struct CutField {
-    std::string_view line;  // the field's whole input line
+    std::string_view line;  // the field's input text, from where the field starts
     std::size_t width;      // the bytes the engine keeps at most
 };
 std::optional<std::string> nonFiniteToken(std::string_view output,

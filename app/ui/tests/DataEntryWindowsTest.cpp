@@ -436,7 +436,7 @@ TEST_F(DataEntryWindows, ShaftPropertiesScreenshot)
 
     // What it must show: the picture of the shafts, unobstructed; each label
     // whole with its unit word, and each value in its field (ink as wide as
-    // the text, within the bearing of its end letters).
+    // the text, within the bearing of its end letters and the text cursor).
     const QWidget* top = shaft->SubWindow();
     const QImage shafts = shaft->Picture()->pixmap().toImage().convertToFormat(picture.format());
     EXPECT_EQ(picture.copy(test::PlaceIn(top, shaft->Picture())), shafts);

@@ -72,11 +72,12 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
         std::abort();
     }
     const std::vector<std::string_view> inputs{namesDat, project};
+    const std::vector<CutField> cutFields = engineCutFields(namesDat, project);
     for (const auto& entry : fs::directory_iterator(folder)) {
         outcome.files.push_back(entry.path().filename().string());
         if (!entry.is_regular_file()) continue;
         const std::string text = readFile(entry.path());
-        if (const auto token = nonFiniteToken(text, inputs)) {
+        if (const auto token = nonFiniteToken(text, inputs, cutFields)) {
             std::fprintf(stderr, "non-finite number text \"%s\" in %s\n", token->c_str(),
                          entry.path().filename().c_str());
             std::abort();

@@ -52,10 +52,48 @@ bool holdsWord(std::string_view in, std::string_view word, bool cut) {
     return false;
 }
 
+// `word` is the start of a word of `field` that the field's cut falls
+// inside: the rest of that word up to the width (if any) is all bytes of a
+// multi-byte character, which a cut that keeps characters whole leaves out.
+bool cutInside(const CutField& field, std::string_view word) {
+    const std::string_view in = field.line;
+    for (std::size_t at = in.find(word); at != std::string_view::npos; at = in.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if (end > field.width || end >= in.size() || !inCore(in[end])) continue;
+        if (at > 0 && inCore(in[at - 1])) continue;
+        bool dropped = true;
+        for (std::size_t k = end; k < field.width && dropped; ++k)
+            dropped = k < in.size() && static_cast<unsigned char>(in[k]) >= 0x80;
+        if (dropped) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
+std::string_view firstLine(std::string_view text) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::vector<CutField> engineCutFields(std::string_view namesDat, std::string_view project) {
+    std::vector<CutField> fields{{firstLine(namesDat), 12}, {firstLine(project), 72}};
+    std::size_t start = namesDat.find('\n');
+    while (start != std::string_view::npos) {
+        const std::string_view line = firstLine(namesDat.substr(start + 1));
+        const std::size_t sep = line.find_last_of("/\\");
+        const std::size_t dot = line.rfind('.');
+        if (dot != std::string_view::npos && (sep == std::string_view::npos || dot > sep))
+            fields.push_back({line.substr(dot), 5});
+        start = namesDat.find('\n', start + 1);
+    }
+    return fields;
+}
+
 std::optional<std::string> nonFiniteToken(std::string_view output,
-                                          const std::vector<std::string_view>& inputs) {
+                                          const std::vector<std::string_view>& inputs,
+                                          const std::vector<CutField>& cutFields) {
     for (std::size_t i = 0; i < output.size(); ++i) {
         const char c = lower(output[i]);
         if ((c != 'n' && c != 'i') || (i > 0 && isLetter(output[i - 1]))) continue;
@@ -66,6 +104,7 @@ std::optional<std::string> nonFiniteToken(std::string_view output,
         const bool cut = output.substr(to, 3) == "...";
         bool echoed = false;
         for (std::string_view in : inputs) echoed = echoed || holdsWord(in, word, cut);
+        for (const CutField& f : cutFields) echoed = echoed || cutInside(f, word);
         if (!echoed) return std::string(word);
         i += n - 1;
     }

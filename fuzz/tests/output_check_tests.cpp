@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace axilo::fuzz {
 namespace {
 
@@ -64,6 +68,84 @@ TEST(NonFiniteToken, AnyOfSeveralInputsMayHoldTheEcho) {
     const std::string report = "     Name of input data file     : nan.axd\n";
     EXPECT_FALSE(nonFiniteToken(report, {project, names}).has_value());
     EXPECT_TRUE(nonFiniteToken(report, {project}).has_value());
+}
+
+// The engine cuts the title at 72 bytes and the version label at 12 with no
+// mark; a cut inside a word leaves its start, which may read as a number
+// token ("nan-free" cut to "nan-fr", "nan-x" to "nan").
+TEST(NonFiniteToken, LetsThroughTheStartOfAWordThatAFieldCutFallsInside) {
+    // 48 blanks put "nan-free-zone" at bytes 66..78 of the title line, so that the cut at 72 leaves "nan-fr".
+    const std::string title = std::string(48, ' ') + "clay site phase 2 nan-free-zone";
+    ASSERT_EQ(title.find("nan-free"), 66u);
+    // The same with a two-byte character at bytes 71..72, which a cut that
+    // keeps characters whole leaves out: the title then ends at byte 71.
+    const std::string utf8Title =
+        std::string(48, ' ') + "clay site phase 2 nan-f\xC3\xA9" "e-zone";
+    ASSERT_EQ(utf8Title.find('\xC3'), 71u);
+    const std::string label = "2012.7.5 nan-x";
+    struct CutCase {
+        std::string output;
+        std::string line;
+        std::size_t width;
+        const char* found;  // nullptr: nothing found
+    };
+    const std::vector<CutCase> cases = {
+        // The cut falls inside the word at the field's width.
+        {"     " + title.substr(0, 72) + "\n", title, 72, nullptr},
+        {"  AXILO for Windows, Version 2012.7.5 nan\n", label, 12, nullptr},
+        // A cut that keeps the two-byte character whole, 1 byte early.
+        {"     " + utf8Title.substr(0, 71) + " \n", utf8Title, 72, nullptr},
+        // The same start of the word where no cut falls: an ASCII word is
+        // never cut before the width, nor any word past it.
+        {"     " + title.substr(0, 71) + "\n", title, 72, "nan-f"},
+        {"     " + title.substr(0, 72) + "\n", title, 73, "nan-fr"},
+        {"  Version 2012.7.5 nan\n", label, 13, "nan"},
+        {"  Version 2012.7.5 na\n  LOAD = nan\n", label, 11, "nan"},
+        // The field excuses only the start of its own word.
+        {"  LOAD = -nan\n", label, 12, "-nan"},
+        {"  Version 2012.7.5 nan\n", "2012.7.5 xnan-x", 12, "nan"},
+    };
+    for (const CutCase& c : cases) {
+        const auto got = nonFiniteToken(c.output, {c.line}, {{c.line, c.width}});
+        if (c.found) {
+            ASSERT_TRUE(got.has_value()) << c.output;
+            EXPECT_EQ(*got, c.found) << c.output;
+        } else {
+            EXPECT_FALSE(got.has_value()) << c.output << " -> " << got.value_or("");
+        }
+    }
+    // Without the cut field the start of the word is not excused.
+    EXPECT_EQ(nonFiniteToken(title.substr(0, 72), {title}).value_or(""), "nan-fr");
+}
+
+TEST(EngineCutFields, AreTheLabelTheTitleAndTheExtensionOfEachPath) {
+    // Line 2 and the lines without a dot in their last part name no field; the
+    // blanks after an extension stay (the engine drops them after its cut).
+    const std::string names =
+        "2012.7.5 nan-x\r\n  -5  \r\njob.axd   \r\nj\nob.2nan-x016missax\n3\n"
+        "C:\\a.b\\job.axr  \r\nD:\\x.nan\\plain\n";
+    const auto fields = engineCutFields(names, "Title line\r\n1\r\n");
+    const std::vector<std::pair<std::string_view, std::size_t>> expected = {
+        {"2012.7.5 nan-x", 12}, {"Title line", 72}, {".axd   ", 5}, {".2nan-x016missax", 5}, {".axr  ", 5},
+    };
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(fields[i].line, expected[i].first) << i;
+        EXPECT_EQ(fields[i].width, expected[i].second) << i;
+    }
+    // The name of the plot data file as the report echoes it, its extension
+    // cut 4 characters after the dot.
+    const std::string report = "     Name of plot output file    : ob.2nan\n";
+    EXPECT_FALSE(nonFiniteToken(report, {names}, fields).has_value());
+    EXPECT_EQ(nonFiniteToken(report, {names}).value_or(""), "2nan");
+}
+
+TEST(FirstLine, IsTheLineTheEngineReadsFirst) {
+    EXPECT_EQ(firstLine("2012.7.5 nan-x\r\n0\r\n"), "2012.7.5 nan-x");
+    EXPECT_EQ(firstLine("title\nrest"), "title");
+    EXPECT_EQ(firstLine("only line"), "only line");
+    EXPECT_EQ(firstLine("a\rb\n"), "a\rb");
+    EXPECT_EQ(firstLine(""), "");
 }
 
 }  // namespace

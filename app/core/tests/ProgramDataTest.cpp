@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <string>
@@ -479,17 +481,49 @@ TEST_F(ProjectTest, FailedSaveOverAFolderReportsAndStaysModified)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
 
+// The superuser passes a folder's permission bits through these capabilities.
+// For its lifetime this lowers them from the calling thread's effective set
+// (they stay permitted and come back at the end), so that the bits refuse root
+// as they refuse any user; for other users it changes nothing.
+class PermissionBitsHold {
+public:
+    PermissionBitsHold()
+    {
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionBitsHold()
+    {
+        if (lowered_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionBitsHold(const PermissionBitsHold&) = delete;
+    PermissionBitsHold& operator=(const PermissionBitsHold&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
 // A folder that takes no new files: the old project file stays whole.
 TEST_F(ProjectTest, FailedSaveInALockedFolderLeavesTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for the superuser";
     QDir(dir.path()).mkdir(QStringLiteral("locked"));
     WriteText(Path("locked/old.axd"), "old project\r\n");
     QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
     data.SetFileName(Path("locked/old.axd"));
     data.SetModified(true);
-    EXPECT_NE(data.SaveToFile(), "");
+    {
+        const PermissionBitsHold asAnyUser;
+        // The folder really refuses a new file (CI runs as root).
+        ASSERT_FALSE(QFile(Path("locked/probe")).open(QIODevice::WriteOnly));
+        EXPECT_NE(data.SaveToFile(), "");
+    }
     QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadText(Path("locked/old.axd")), "old project\r\n");
     EXPECT_TRUE(data.IsModified());

@@ -6,6 +6,7 @@
 #include "DesignLoadWindow.h"
 #include "MessageBoxes.h"
 #include "OptionsWindow.h"
+#include "PictureInk.h"
 #include "SafetyFactorWindow.h"
 #include "ShaftLengthWindow.h"
 #include "ShaftPropertiesWindow.h"
@@ -432,6 +433,35 @@ TEST_F(DataEntryWindows, ShaftPropertiesScreenshot)
     QTest::qWait(20);
     const QImage picture = shaft->SubWindow()->grab().toImage();
     EXPECT_TRUE(picture.save(QStringLiteral(AXILO_PICTURES "/shaft_properties_window.png")));
+
+    // What it must show: the picture of the shafts, unobstructed; each label
+    // whole with its unit word, and each value in its field (ink as wide as
+    // the text, within the bearing of its end letters and the text cursor).
+    const QWidget* top = shaft->SubWindow();
+    const QImage shafts = shaft->Picture()->pixmap().toImage().convertToFormat(picture.format());
+    EXPECT_EQ(picture.copy(test::PlaceIn(top, shaft->Picture())), shafts);
+    EXPECT_GT(test::InkCount(shafts, shafts.rect()), shafts.width() * shafts.height() / 50);
+    const struct {
+        EField field;
+        const char* unitWord;  // the end of the label
+        const char* shown;
+    } fields[] = {
+        {EField::MinDiameter, "(ft)", "3"},    {EField::MaxDiameter, "(ft)", "8"},
+        {EField::BellRatio, "Bb/B", "3"},      {EField::BellAngle, "(deg)", "45"},
+        {EField::TopExclusion, "(ft)", "5"},   {EField::BottomExclusion, "(ft)", "3"},
+        {EField::ElasticModulus, "(lbs/in\u00B2)", "4000000"},
+    };
+    for (const auto& f : fields) {
+        const QLabel* label = shaft->FieldLabel(f.field);
+        const QLineEdit* edit = shaft->Field(f.field);
+        ASSERT_TRUE(label && edit);
+        EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(f.unitWord))) << label->text().toStdString();
+        EXPECT_EQ(edit->text(), f.shown);
+        const QRect labelInk = test::InkBounds(picture, test::PlaceIn(top, label));
+        const QRect editInk = test::InkBounds(picture, test::PlaceIn(top, edit).adjusted(3, 3, -3, -3));
+        EXPECT_NEAR(labelInk.width(), test::TextWidth(label->font(), label->text()), 3) << f.unitWord;
+        EXPECT_NEAR(editInk.width(), test::TextWidth(edit->font(), edit->text()), 3) << f.shown;
+    }
 }
 
 TEST_F(DataEntryWindows, EveryWindowShowsAllItsContents)

@@ -2,10 +2,12 @@
 #include "ShownBoxes.h"
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
+#include "PictureInk.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -453,7 +456,9 @@ TEST(DataEditMessageBox, CtrlCCopiesTheWholeMessage)
     EXPECT_TRUE(copied.contains("\nOK\n")) << copied.toStdString();
 }
 
-// Leaves a picture of a dialog's entries in the build folder.
+// A dialog's entries as they are painted: each label whole with its unit
+// words, beside its edit showing the number. The picture is left in the
+// build folder to be looked at.
 TEST(DataEditPicture, RendersLabelledEntries)
 {
     axilo::DecimalSeparatorScope separator('.');
@@ -464,14 +469,17 @@ TEST(DataEditPicture, RendersLabelledEntries)
         const char* units;
         int system;
         long double value;
+        const char* label;  // what the label must show
+        const char* shown;  // what the edit must show
     };
     const std::vector<Row> rows = {
-        {"Shaft length", "L2", 1, 40},
-        {"Unit weight", "F/L2^3", 1, 120},
-        {"Concrete modulus", "F/L\u00B2", 2, 27800000},
-        {"Design load", "F2", 2, 1500.5L},
-        {"Friction angle", "deg", 1, 32},
+        {"Shaft length", "L2", 1, 40, "Shaft length (ft)", "40"},
+        {"Unit weight", "F/L2^3", 1, 120, "Unit weight (lbs/ft^3)", "120"},
+        {"Concrete modulus", "F/L\u00B2", 2, 27800000, "Concrete modulus (kN/m\u00B2)", "27800000"},
+        {"Design load", "F2", 2, 1500.5L, "Design load (kN)", "1500.5"},
+        {"Friction angle", "deg", 1, 32, "Friction angle (deg)", "32"},
     };
+    std::vector<std::pair<QLabel*, TDataEdit*>> shown;
     for (const auto& r : rows) {
         auto* label = new QLabel(&form);
         auto* edit = new TDataEdit(&form);
@@ -481,12 +489,33 @@ TEST(DataEditPicture, RendersLabelledEntries)
         edit->SetEditLabel(label);
         edit->SetNumber(r.value);
         layout->addRow(label, edit);
+        shown.emplace_back(label, edit);
     }
     form.resize(360, form.sizeHint().height());
     form.show();
     const QImage picture = form.grab().toImage();
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(AXILO_WIDGETS_PICTURES "/dataedit.png"));
+
+    using axilo::test::InkBounds;
+    using axilo::test::PlaceIn;
+    using axilo::test::TextWidth;
+    int previousBottom = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [label, edit] = shown[i];
+        ASSERT_EQ(label->text(), QString::fromUtf8(rows[i].label));
+        ASSERT_EQ(edit->text(), rows[i].shown);
+        // Painted whole: the ink of each text is as wide as the text (within
+        // the bearing of its first and last letters), inside the frame of an
+        // edit, and the label sits level with its edit.
+        const QRect labelInk = InkBounds(picture, PlaceIn(&form, label));
+        const QRect editInk = InkBounds(picture, PlaceIn(&form, edit).adjusted(3, 3, -3, -3));
+        EXPECT_NEAR(labelInk.width(), TextWidth(label->font(), label->text()), 3) << rows[i].label;
+        EXPECT_NEAR(editInk.width(), TextWidth(edit->font(), edit->text()), 3) << rows[i].shown;
+        EXPECT_NEAR(labelInk.center().y(), editInk.center().y(), 2) << rows[i].label;
+        EXPECT_GT(labelInk.top(), previousBottom) << rows[i].label;  // one row under the other
+        previousBottom = labelInk.bottom();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChildWindow.h"
+#include "DataEntryWindows.h"
 #include "Desktop.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -159,6 +160,19 @@ protected:
         window->SetProgramFolder(dir.filePath("program"));
         window->Start(Argument);
         return *window;
+    }
+
+    // A shown and active main window started with Argument, its data-entry
+    // windows registered, at a size where they open in view.
+    MainWindow& StartShown(const QString& Argument = {})
+    {
+        MainWindow& main = Open(Argument);
+        RegisterDataEntryWindows(main);
+        main.resize(1100, 800);
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        return main;
     }
 
     // A copy of the sample project under Name in the temporary folder.

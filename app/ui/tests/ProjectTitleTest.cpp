@@ -37,13 +37,7 @@ protected:
     // Opens Path in a shown main window, as a user would.
     MainWindow& Start(const QString& Path)
     {
-        MainWindow& main = Open(Path);
-        RegisterDataEntryWindows(main);
-        main.resize(1100, 800);
-        main.show();
-        main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
-        return main;
+        return StartShown(Path);
     }
 
     QLineEdit* TitleEdit()

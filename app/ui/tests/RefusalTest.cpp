@@ -26,13 +26,7 @@ class RefusalInMainWindow : public MainWindowTest {
 protected:
     MainWindow& Start()
     {
-        MainWindow& main = Open();
-        RegisterDataEntryWindows(main);
-        main.resize(1100, 800);
-        main.show();
-        main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
-        return main;
+        return StartShown();
     }
 
     TTableForm* SoilLayerWindow()

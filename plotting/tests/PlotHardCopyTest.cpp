@@ -487,8 +487,10 @@ TEST_F(HardCopyCommands, TheSaveDialogRefusesAMissingFolderAndAReadOnlyFile)
                 other->reject();
         });
         answerer.start();
+        QString chosen;
         WhenShown<QFileDialog>([&](QFileDialog* d) {
             d->selectFile(file);
+            chosen = d->selectedFiles().value(0);
             static_cast<QDialog*>(d)->accept();
             stayedOpen = d->isVisible();
             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -500,8 +502,9 @@ TEST_F(HardCopyCommands, TheSaveDialogRefusesAMissingFolderAndAReadOnlyFile)
         EXPECT_TRUE(stayedOpen);
         EXPECT_TRUE(focusInName);
         EXPECT_TRUE(others.empty()) << others.front().toStdString();
-        EXPECT_EQ(messages, std::vector<std::string>{
-                                axilo::Format(c.Refusal, {QDir::toNativeSeparators(file).toStdString()})});
+        // The message names the file as the dialog has it.
+        const std::string shown = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath()).toStdString();
+        EXPECT_EQ(messages, std::vector<std::string>{axilo::Format(c.Refusal, {shown})});
         if (c.ReadOnly) {
             EXPECT_EQ(Contents(file), "kept");
             EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser |

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,8 +59,8 @@ TEST(SaveTarget, AFolderThatDoesNotExistAndAReadOnlyFileAreRefusedNamingTheFile)
             file.close();
             ASSERT_TRUE(file.setPermissions(c.Mode));
         }
-        const std::string expected =
-            c.Refusal ? axilo::Format(c.Refusal, {QDir::toNativeSeparators(path).toStdString()}) : std::string();
+        const std::string shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString();
+        const std::string expected = c.Refusal ? axilo::Format(c.Refusal, {shown}) : std::string();
         EXPECT_EQ(axilo::SaveTargetRefusal(path), expected);
         EXPECT_EQ(axilo::IsReadOnlyFile(path), c.Refusal == axilo::kReadOnlyFileMessage);
         // Let the scratch folder go.

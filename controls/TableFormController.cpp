@@ -162,6 +162,8 @@ TFormLayout LayoutForm(const TFormGeometry& G)
     if (L.VScroll)
         L.GridWidth += G.VScrollWidth;
     L.ClientWidth = std::max(G.GridLeft + L.GridWidth, G.BtnDelLeft + G.ButtonWidth) + G.Margin;
+    if (G.LabelVisible)
+        L.ClientWidth = std::max(L.ClientWidth, G.GridLeft + G.LabelWidth + G.Margin);
 
     L.GridHeight = (grid.RowHeight + TGridMetrics::LineWidth) * (grid.FixedRows + G.VisibleRows) + 5;
     if (L.HScroll)
@@ -252,7 +254,8 @@ TSizingCandidate SizingCandidate(const TFormGeometry& G, TSizingEdge Edge, int K
 
     // Widths.
     const int border = G.WindowWidth - G.ClientWidth + 2 * G.Margin;
-    const int minWidth = border + (G.BtnDelLeft + G.ButtonWidth - G.BtnAddLeft);
+    const int minWidth =
+        border + std::max(G.BtnDelLeft + G.ButtonWidth - G.BtnAddLeft, G.LabelVisible ? G.LabelWidth : 0);
     int width = border + 5 + (vScroll ? G.VScrollWidth : 0);
     if (!hScroll) {
         for (int col = 0; col < grid.ColCount(); ++col)

@@ -104,6 +104,7 @@ struct TFormGeometry {
     int ButtonHeight = 21;
     bool ButtonsVisible = false;
     bool LabelVisible = false;
+    int LabelWidth = 0;  // the comment's widest line: the window is never narrower
     int LabelHeight = 0;
     int ImageHeight = 0;
     // The window as it is now, and its client area.
@@ -137,7 +138,9 @@ struct TFormLayout {
 
 // The grid shows the fixed columns and VisibleCols columns from its left
 // column, the fixed rows and VisibleRows rows; scroll bars only where the
-// grid holds more. The buttons, the comment and the picture follow below it.
+// grid holds more. The buttons, the comment and the picture follow below it;
+// the window is wide enough for the buttons and for each line of a visible
+// comment.
 TFormLayout LayoutForm(const TFormGeometry& G);
 
 // Where row Index of the in-grid editors of visible column Position lies,

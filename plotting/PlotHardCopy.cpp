@@ -4,11 +4,14 @@
 #include "NumberFormat.h"
 #include "PageSetupDialog.h"
 #include "PlotForm.h"
+#include "Refusal.h"
 #include "SaveAttributesDialog.h"
+#include "SaveTarget.h"
 
 #include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QMargins>
 #include <QPageLayout>
 #include <QPainter>
@@ -19,6 +22,40 @@
 #include <memory>
 
 namespace axilo {
+
+namespace {
+
+// The save dialog for bitmaps: a folder that does not exist or a read-only
+// file is refused while the dialog is still open, before the overwrite
+// question, and the user chooses again.
+class TBitmapSaveDialog : public QFileDialog {
+public:
+    explicit TBitmapSaveDialog(QWidget* Parent) : QFileDialog(Parent)
+    {
+        // Qt's own dialog, so that a refusal keeps it open with the choice.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
+        setDefaultSuffix(QStringLiteral("bmp"));
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        // A folder typed or chosen is opened by the dialog itself.
+        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir()) {
+            const std::string refusal = SaveTargetRefusal(files.constFirst());
+            if (!refusal.empty()) {
+                RefuseEntry(this, refusal, findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
 
 TPrinterPage PrinterPageOf(const QPageLayout& Layout, int Resolution)
 {
@@ -94,6 +131,12 @@ void DrawBitmap(QImage& Bitmap, const TPlotDrawState& Window, int Ppi)
 
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error)
 {
+    // Checked again here: the file may have been marked read-only since it
+    // was chosen, and QSaveFile would replace it when run by root.
+    if (IsReadOnlyFile(FileName)) {
+        Error = QStringLiteral("The file is read-only.");
+        return false;
+    }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
         Error = file.errorString();
@@ -127,11 +170,7 @@ void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMa
 
 void PlotSaveClick(QWidget* Parent, const TPlotDrawState& Window)
 {
-    QFileDialog files(Parent);
-    files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setFileMode(QFileDialog::AnyFile);
-    files.setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
-    files.setDefaultSuffix(QStringLiteral("bmp"));
+    TBitmapSaveDialog files(Parent);
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return;
     const QString fileName = files.selectedFiles().constFirst();

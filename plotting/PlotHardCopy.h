@@ -45,15 +45,18 @@ bool PrintGraph(QPrinter& Printer, const TPlotDrawState& Window, const TPageMarg
 void DrawBitmap(QImage& Bitmap, const TPlotDrawState& Window, int Ppi);
 
 // Writes the bitmap as a BMP file, replacing the file only when the whole
-// of it was written. False with the reason in Error on failure.
+// of it was written and never when it is read-only (IsReadOnlyFile). False
+// with the reason in Error on failure.
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error);
 
 // The Plot menu's "&Print...": the print dialog (PDF output is offered when
 // no printer is installed), then one page; a failure is reported.
 void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMargins& Margins);
 
-// The Plot menu's "&Save To Disk...": the file dialog, the Save Attributes
-// dialog, then the bitmap; running out of memory and failures are reported.
+// The Plot menu's "&Save To Disk...": the file dialog (which refuses a
+// folder that does not exist and a read-only file, SaveTargetRefusal), the
+// Save Attributes dialog, then the bitmap; running out of memory and
+// failures are reported.
 void PlotSaveClick(QWidget* Parent, const TPlotDrawState& Window);
 
 // The plot window's page set-up component (a child named "PageSetupDialog"):

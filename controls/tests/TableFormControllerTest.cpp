@@ -454,6 +454,34 @@ TEST(TableFormSnapping, NarrowWindowsKeepRoomForTheButtons)
     EXPECT_EQ(SizingCandidate(narrow, TSizingEdge::Right, 0, 100, 173).Width, 267);
 }
 
+TEST(TableFormSnapping, AWindowIsNeverNarrowerThanItsComment)
+{
+    // A comment whose widest line is 450 pixels: the window holds it whole,
+    // laid out or dragged narrow.
+    TFormGeometry g = WideForm();
+    g.LabelVisible = true;
+    g.LabelHeight = 26;
+    g.LabelWidth = 450;
+    // The grid (4 + 559 + 4 = 567) is wider: the comment changes nothing.
+    EXPECT_EQ(LayoutForm(g).ClientWidth, 567);
+    g.LabelWidth = 600;
+    EXPECT_EQ(LayoutForm(g).ClientWidth, 608);  // 4 + 600 + 4
+    // Dragged to 100 wide with a horizontal scroll bar: columns are taken
+    // until the width reaches F + 450 = 466 (not M = 267 of the buttons):
+    // 16 + 5 + 50 + 4 x 100 = 471.
+    g.LabelWidth = 450;
+    const auto cand = SizingCandidate(g, TSizingEdge::Right, 1, 100, 173);
+    EXPECT_EQ(cand.ColCount, 4);
+    EXPECT_EQ(cand.Width, 471);
+    TFormGeometry narrow = g;
+    narrow.Grid.ColWidths = {30, 40};
+    // 16 + 5 + 70 = 91 is raised to 16 + 450.
+    EXPECT_EQ(SizingCandidate(narrow, TSizingEdge::Right, 0, 100, 173).Width, 466);
+    // A hidden comment sets nothing.
+    narrow.LabelVisible = false;
+    EXPECT_EQ(SizingCandidate(narrow, TSizingEdge::Right, 0, 100, 173).Width, 267);
+}
+
 TEST(TableFormSnapping, AGridOfOneColumnCannotSnap)
 {
     TFormGeometry g = WideForm();

@@ -33,6 +33,22 @@ void FillItems(QComboBox& Combo, const TEnumColumn& Column)
         Combo.addItem(Text(item));
 }
 
+// A drop-down list whose open list is as wide as its widest item in the
+// font the list shows when it opens; the items may change after it was
+// made, and its font with the window's.
+class TInGridCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QAbstractItemView* list = view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+        QComboBox::showPopup();
+    }
+};
+
 // Calls back when the watched control takes the focus.
 class TFocusWatch : public QObject {
 public:
@@ -57,18 +73,25 @@ private:
 
 TInGridEditors::TInGridEditors(QWidget* Host) : QObject(Host), host_(Host) {}
 
+int TInGridEditors::DropDownWidth(const QWidget& Host, const TEnumColumn& Column)
+{
+    // Measured on a list like the ones the window makes, in its font.
+    TInGridCombo combo;
+    combo.setFont(Host.font());
+    combo.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FillItems(combo, Column);
+    return combo.sizeHint().width();
+}
+
 TInGridEditors::~TInGridEditors() = default;
 
 QWidget* TInGridEditors::Make(TColumn* Column, int Index)
 {
     if (auto* e = dynamic_cast<TEnumColumn*>(Column)) {
-        auto* combo = new QComboBox(host_);
+        auto* combo = new TInGridCombo(host_);
         combo->setFocusPolicy(Qt::TabFocus);
         combo->setMaxVisibleItems(11);
         FillItems(*combo, *e);
-        // The list shows whole item texts even where the cell is narrower.
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() +
-                                       combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         connect(combo, &QComboBox::activated, this, [this, e, Index](int item) {
             if (OnChoose)
                 OnChoose(*e, Index, item);

@@ -41,6 +41,10 @@ public:
     void Sync();
     void Remove();
 
+    // Width of a drop-down list of Column that shows its widest item whole
+    // in Host's font.
+    static int DropDownWidth(const QWidget& Host, const TEnumColumn& Column);
+
     // Editor Index (from the top row shown) of Column; nullptr when none.
     QWidget* Editor(const TColumn* Column, int Index) const;
 

@@ -82,8 +82,9 @@ TTableForm::TTableForm(TGridTable& Table, bool Modal, QMdiArea* Area) : table_(&
 
     lblComments_ = new QLabel(this);
     lblComments_->setTextFormat(Qt::PlainText);
-    // Comments wrap within the window rather than run past its edge.
-    lblComments_->setWordWrap(true);
+    // Each line of a comment shows whole: the window is as wide as its
+    // widest line, and the label breaks only where the text does.
+    lblComments_->setWordWrap(false);
     lblComments_->hide();
     imgHelp_ = new QLabel(this);
     imgHelp_->hide();
@@ -246,8 +247,14 @@ void TTableForm::FillGrid()
             return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
         },
         ppi_};
-    for (int k = 0; k < visibleColumns; ++k)
-        grid_->SetColWidth(k + 1, table_->VisibleColumn(k)->GetWidth(measure));
+    for (int k = 0; k < visibleColumns; ++k) {
+        const TColumn* column = table_->VisibleColumn(k);
+        int width = column->GetWidth(measure);
+        // A drop-down list in the cell shows its items whole in this font.
+        if (const auto* e = dynamic_cast<const TEnumColumn*>(column))
+            width = std::max(width, TInGridEditors::DropDownWidth(*this, *e));
+        grid_->SetColWidth(k + 1, width);
+    }
 
     const TRowButtonState buttons = RowButtonState(table_->MinRows(), table_->MaxRows(), rows);
     buttonsVisible_ = buttons.Visible;
@@ -289,6 +296,7 @@ TFormGeometry TTableForm::Geometry() const
     g.ButtonHeight = buttonHeight_;
     g.ButtonsVisible = buttonsVisible_;
     g.LabelVisible = table_ && !table_->Comments().empty();
+    g.LabelWidth = labelWidth_;
     g.LabelHeight = labelHeight_;
     g.ImageHeight = imgHelp_->pixmap().isNull() ? 0 : imgHelp_->pixmap().height();
     const QSize extra = frame_->Extra();
@@ -304,17 +312,13 @@ void TTableForm::Layout()
     if (!table_ || inLayout_)
         return;
     const QScopedValueRollback<bool> guard(inLayout_, true);
-    TFormGeometry g = Geometry();
-    TFormLayout L = LayoutForm(g);
-    // The comment takes the width the rest gives the window; its height
-    // follows from that.
-    const int labelWidth = std::max(1, L.ClientWidth - g.GridLeft - margin_);
-    const int labelHeight = g.LabelVisible ? lblComments_->heightForWidth(labelWidth) : 0;
-    if (labelHeight != labelHeight_) {
-        labelHeight_ = labelHeight;
-        g = Geometry();
-        L = LayoutForm(g);
-    }
+    // The comment at its own size, in the font in use.
+    const QSize label = lblComments_->sizeHint();
+    labelWidth_ = label.width();
+    labelHeight_ = label.height();
+    const TFormGeometry g = Geometry();
+    const TFormLayout L = LayoutForm(g);
+    const int labelWidth = std::max(labelWidth_, L.ClientWidth - g.GridLeft - margin_);
 
     grid_->setGeometry(g.GridLeft, g.GridTop, L.GridWidth, L.GridHeight);
     grid_->SetScrollBarsShown(L.HScroll, L.VScroll);

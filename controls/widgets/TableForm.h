@@ -138,6 +138,7 @@ private:
     int margin_ = 4;
     int buttonWidth_ = 81;
     int buttonHeight_ = 21;
+    int labelWidth_ = 0;
     int labelHeight_ = 0;
     std::optional<int> wantedTopRow_;
     std::optional<TSizingEdge> sizingEdge_;

@@ -4,7 +4,9 @@
 #include "MessageBoxes.h"
 #include "SampleGraphs.h"
 #include "SaveAttributesDialog.h"
+#include "SaveTarget.h"
 #include "DataEditWidget.h"
+#include "NumberFormat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -291,6 +294,41 @@ TEST_F(HardCopy, ASaveThatFailsLeavesTheOldFileAndSaysWhy)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A read-only file with its mode, for the tests that must find it as it was.
+QFileDevice::Permissions ReadOnlyFile(const QString& Path, const QByteArray& Content)
+{
+    QFile file(Path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Content);
+    file.close();
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    EXPECT_TRUE(file.setPermissions(mode));
+    return mode;
+}
+
+QByteArray Contents(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(HardCopy, AReadOnlyFileIsNeverReplacedEvenByRoot)
+{
+    // Root may write a 0444 file; the writer must keep it all the same.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("graph.bmp");
+    const auto mode = ReadOnlyFile(file, "kept");
+    QImage bitmap(200, 200, QImage::Format_RGB888);
+    bitmap.fill(kWhite);
+    QString error;
+    EXPECT_FALSE(axilo::SaveBitmapFile(bitmap, file, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Contents(file), "kept");
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              mode);
+    QFile::setPermissions(file, mode | QFileDevice::WriteOwner);
+}
+
 // ---- the two commands with their dialogs ----
 
 class HardCopyCommands : public HardCopy {
@@ -404,6 +442,94 @@ TEST_F(HardCopyCommands, CancellingEitherDialogSavesNothingAndSaysNothing)
     axilo::PlotSaveClick(nullptr, window);
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A folder that does not exist and a read-only file are refused while the
+// save dialog is open, before the overwrite question and the Save
+// Attributes dialog: one message naming the file, the dialog stays open
+// with the focus in its file name, and nothing is written.
+TEST_F(HardCopyCommands, TheSaveDialogRefusesAMissingFolderAndAReadOnlyFile)
+{
+    struct Case {
+        const char* Name;
+        const char* Path;
+        bool ReadOnly;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {"folder that does not exist", "missing/graph.bmp", false, axilo::kFolderMissingMessage},
+        {"read-only file", "kept.bmp", true, axilo::kReadOnlyFileMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        messages.clear();
+        const QString file = dir.filePath(QString::fromLatin1(c.Path));
+        QFileDevice::Permissions mode;
+        if (c.ReadOnly)
+            mode = ReadOnlyFile(file, "kept");
+        bool stayedOpen = false;
+        bool focusInName = false;
+        std::vector<QString> others;  // any other dialog that showed
+        // Whatever else shows (the overwrite question, Save Attributes) is
+        // answered, so that a save that was not refused runs to its end.
+        QTimer answerer(nullptr);
+        answerer.setInterval(20);
+        QObject::connect(&answerer, &QTimer::timeout, [&others] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || qobject_cast<QFileDialog*>(w))
+                return;
+            others.push_back(QString::fromLatin1(w->metaObject()->className()));
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(QMessageBox::Yes))
+                box->button(QMessageBox::Yes)->click();
+            else if (auto* f = qobject_cast<axilo::TdlgFormat*>(w))
+                f->btnOK->click();
+            else if (auto* other = qobject_cast<QDialog*>(w))
+                other->reject();
+        });
+        answerer.start();
+        QString chosen;
+        WhenShown<QFileDialog>([&](QFileDialog* d) {
+            d->selectFile(file);
+            chosen = d->selectedFiles().value(0);
+            static_cast<QDialog*>(d)->accept();
+            stayedOpen = d->isVisible();
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            focusInName = name && d->focusWidget() == name;
+            if (stayedOpen)
+                d->reject();
+        });
+        axilo::PlotSaveClick(nullptr, window);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(focusInName);
+        EXPECT_TRUE(others.empty()) << others.front().toStdString();
+        // The message names the file as the dialog has it.
+        const std::string shown = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath()).toStdString();
+        EXPECT_EQ(messages, std::vector<std::string>{axilo::Format(c.Refusal, {shown})});
+        if (c.ReadOnly) {
+            EXPECT_EQ(Contents(file), "kept");
+            EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                   QFileDevice::ExeUser),
+                      mode);
+            QFile::setPermissions(file, mode | QFileDevice::WriteOwner);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(file));
+        }
+    }
+}
+
+TEST_F(HardCopyCommands, AFileMadeReadOnlyWhileTheBitmapIsSizedIsKept)
+{
+    const QString file = dir.filePath("graph.bmp");
+    QFileDevice::Permissions mode;
+    SaveThrough(file, [&](axilo::TdlgFormat* f) {
+        mode = ReadOnlyFile(file, "kept");
+        f->btnOK->click();
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The graph could not be saved to " + file.toStdString() + "\r", 0), 0u)
+        << messages[0];
+    EXPECT_EQ(Contents(file), "kept");
+    QFile::setPermissions(file, mode | QFileDevice::WriteOwner);
 }
 
 TEST_F(HardCopyCommands, ASaveThatFailsIsReportedWithTheFileAndTheReason)

@@ -1,0 +1,27 @@
+// Where a graph may be saved. The file dialog asks this before the Save
+// Attributes dialog, and the writer asks it again when it writes, so that a
+// file chosen in the dialog is never found wanting only after the bitmap
+// was sized, and a read-only file is never replaced.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace axilo {
+
+// True when FileName exists and is read-only: its owner's write bit is
+// clear (chmod a-w, a file manager's read-only mark), or the user running
+// the program may not write it. The mode bits decide for root too, who may
+// write any file: a file marked read-only is kept whoever runs the program.
+bool IsReadOnlyFile(const QString& FileName);
+
+// Empty when a bitmap may be saved to FileName: its folder exists and the
+// file is new or may be replaced. Otherwise the refusal to show, naming
+// the file.
+std::string SaveTargetRefusal(const QString& FileName);
+
+inline constexpr const char* kFolderMissingMessage = "%s\rThe folder does not exist.\rChoose an existing folder.";
+inline constexpr const char* kReadOnlyFileMessage = "%s\rThe file is read-only.\rChoose another file name.";
+
+}  // namespace axilo

@@ -23,7 +23,8 @@ TEST_F(MainWindowTest, PictureOfTheMainWindowWithAProject)
     QApplication::setWindowIcon(ProgramIcon());
     MainWindow& w = Open(CopySample("sample.axd"));
     RegisterProgramWindows(w);
-    w.resize(1380, 800);
+    // Wide enough for the soil table and the elevation view side by side.
+    w.resize(1480, 800);
     ShowActive(w);
 
     w.Actions().SoilLayers->trigger();

@@ -53,12 +53,6 @@ private:
 
 namespace {
 
-QPointer<QMdiArea>& AreaRef()
-{
-    static QPointer<QMdiArea> area;
-    return area;
-}
-
 // A curve name as a menu caption: an "&" in it is shown, not taken as the
 // item's accelerator.
 QString MenuText(const std::string& name)
@@ -94,8 +88,6 @@ std::vector<QAction*> AddTagged(QMenu* menu, const std::vector<std::pair<const c
 }
 
 }  // namespace
-
-TPlotForm::TPlotForm(TGraphPlot& Graph) : TPlotForm(Graph, PlotFormArea()) {}
 
 TPlotForm::TPlotForm(TGraphPlot& Graph, QMdiArea* Area) : graph_(&Graph)
 {
@@ -585,21 +577,6 @@ void TPlotForm::closeEvent(QCloseEvent* event)
 
 // ===================================================================
 
-void SetPlotFormArea(QMdiArea* Area)
-{
-    AreaRef() = Area;
-}
-
-QMdiArea* PlotFormArea()
-{
-    return AreaRef().data();
-}
-
-TPlotViewFactory InstallPlotForms()
-{
-    return SetPlotViewFactory([](TGraphPlot& graph) -> TPlotView* { return new TPlotForm(graph); });
-}
-
 TPlotViewFactory InstallPlotForms(QMdiArea* Area)
 {
     // The area may go first (the program's end): windows made after that are
@@ -607,6 +584,11 @@ TPlotViewFactory InstallPlotForms(QMdiArea* Area)
     return SetPlotViewFactory([area = QPointer<QMdiArea>(Area)](TGraphPlot& graph) -> TPlotView* {
         return new TPlotForm(graph, area.data());
     });
+}
+
+void SetPlotFormArea(QMdiArea* Area)
+{
+    InstallPlotForms(Area);
 }
 
 }  // namespace axilo

@@ -38,9 +38,8 @@ class TPlotForm : public QWidget, public TPlotView {
 public:
     // Sets the window up for the graph (ranges, active curves, legend and
     // menu); the graph owns the window from now on. It opens in Area when
-    // there is one; without the argument, in the one of SetPlotFormArea.
-    explicit TPlotForm(TGraphPlot& Graph);
-    TPlotForm(TGraphPlot& Graph, QMdiArea* Area);
+    // there is one, else as a window of its own.
+    explicit TPlotForm(TGraphPlot& Graph, QMdiArea* Area = nullptr);
     ~TPlotForm() override;
 
     // ---- the graph's side ----
@@ -159,14 +158,12 @@ private:
     bool shown_ = false;
 };
 
-// The document area that plot windows made by InstallPlotForms() open in;
-// with none they open as windows of their own.
+// Makes TPlotForm the plot window of every graph, opening in Area (the
+// document area handed over at start-up) or, without one, as windows of
+// their own; returns the factory it replaces.
+TPlotViewFactory InstallPlotForms(QMdiArea* Area = nullptr);
+// The same for tests that set the area after installing: the windows made
+// from now on open in Area.
 void SetPlotFormArea(QMdiArea* Area);
-QMdiArea* PlotFormArea();
-
-// Makes TPlotForm the plot window of every graph; returns the factory it
-// replaces. Without an Area the windows take the one of SetPlotFormArea.
-TPlotViewFactory InstallPlotForms();
-TPlotViewFactory InstallPlotForms(QMdiArea* Area);
 
 }  // namespace axilo

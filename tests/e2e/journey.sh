@@ -126,6 +126,23 @@ run_engine_on() {
   return $status
 }
 
+# File > Exit, Yes to the save question (else fails with $2 and what the box
+# says), and the saved project's water table is $1.
+exit_saving_water_table() {
+  local question text wtd
+  focus "$main"
+  keys alt+f x
+  question=$(wait_window '^Axilo 2012$' 20) || fail "no save question on closing"
+  text=$(box_text "$question")
+  grep -q 'Do you want to save any changes?' <<<"$text" || fail "$2: $text"
+  keys alt+y
+  wait_exit "$app"
+  # Record 5: layer count, water table, load, factors of safety.
+  wtd=$(awk 'NR == 5 { print $2 }' "$work/clay.axd")
+  awk -v v="$wtd" -v want="$1" 'BEGIN { exit !(v + 0 == want + 0) }' ||
+    fail "the saved water table is '$wtd', not $1"
+}
+
 start_program() {
   (cd "$work" && exec "$program" "$@") >>"$scratch/program.log" 2>&1 &
   app=$!
@@ -187,16 +204,7 @@ keys ctrl+a
 xdotool type --delay 60 "7.5"
 sleep 0.5
 shot 4-water-table
-focus "$main"
-keys alt+f x
-question=$(wait_window '^Axilo 2012$' 20) || fail "no save question on closing"
-text=$(box_text "$question")
-grep -q 'Do you want to save any changes?' <<<"$text" || fail "the question says: $text"
-keys alt+y
-wait_exit "$app"
-# Record 5: layer count, water table, load, factors of safety.
-wtd=$(awk 'NR == 5 { print $2 }' "$work/clay.axd")
-awk -v v="$wtd" 'BEGIN { exit !(v + 0 == 7.5) }' || fail "the saved water table is '$wtd', not 7.5"
+exit_saving_water_table 7.5 "the question says"
 [ "$(tail -c 1 "$work/clay.axd" | od -An -c | tr -d ' ')" = '\n' ] || fail "the saved project does not end with a whole line"
 run_engine_on "$work/clay.axd" || fail "the engine does not read the saved project with flag 0"
 
@@ -295,14 +303,6 @@ xdotool search --onlyvisible --name '^Axilo 2012$' >/dev/null && fail "a second 
 keys ctrl+a
 xdotool type --delay 60 "6.5"
 sleep 0.3
-focus "$main"
-keys alt+f x
-question=$(wait_window '^Axilo 2012$' 20) || fail "no save question on closing"
-text=$(box_text "$question")
-grep -q 'Do you want to save any changes?' <<<"$text" || fail "the focus was not back in the field: $text"
-keys alt+y
-wait_exit "$app"
-wtd=$(awk 'NR == 5 { print $2 }' "$work/clay.axd")
-awk -v v="$wtd" 'BEGIN { exit !(v + 0 == 6.5) }' || fail "the saved water table is '$wtd', not 6.5"
+exit_saving_water_table 6.5 "the focus was not back in the field"
 
 echo "e2e: the journey passed (screenshots in $outdir)"

@@ -4,12 +4,8 @@
 # choice of folder per target is what is checked, when fuzzing one target
 # and in the regression pass.
 #   bash tools/tests/fuzz_test.sh REPOSITORY
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 root=$(realpath "$1")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 build=$scratch/build
 mkdir -p "$build" "$scratch/stubs" "$scratch/tmp"
@@ -54,8 +50,4 @@ check "--regress"
 for t in "${targets[@]}"; do fuzz "$t" 1; done
 check "fuzzing each target"
 
-if ((failures)); then
-  echo "fuzz_test: $failures failures" >&2
-  exit 1
-fi
-echo "fuzz_test: all cases pass"
+finish

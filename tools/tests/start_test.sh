@@ -3,12 +3,8 @@
 # nothing, and the program and the engine driver only tell what they were
 # given, so the script's own handling of its arguments is what is checked.
 #   bash tools/tests/start_test.sh REPOSITORY
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 source_root=$(realpath "$1")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 repo=$scratch/repo
 mkdir -p "$repo/tools" "$repo/build/bin" "$repo/engine/tests/fixtures/sample" "$scratch/stubs"
@@ -74,8 +70,4 @@ out=$(cd "$jobs" && env -u DISPLAY -u WAYLAND_DISPLAY PATH="$scratch/stubs:$PATH
 grep -qF "There is no display to show the program on" <<<"$out" || fail "start.sh without a display said: $out"
 grep -q "^folder " <<<"$out" && fail "start.sh started the program without a display"
 
-if ((failures)); then
-  echo "start_test: $failures failures" >&2
-  exit 1
-fi
-echo "start_test: all cases pass"
+finish

@@ -53,8 +53,8 @@ timeout_s() {
 }
 
 # Targets whose harness saves through the program's saves, which sync every
-# file they write: on a disk each input waits for eight syncs, so they write
-# in a temporary folder in memory (/dev/shm) where the system has one.
+# file they write: on a disk every input waits for several syncs, so they
+# write in a temporary folder in memory (/dev/shm) where the system has one.
 memory_backed() {
   [[ $1 == project_file ]]
 }

@@ -52,6 +52,24 @@ timeout_s() {
   esac
 }
 
+# Targets whose harness saves through the program's saves, which sync every
+# file they write: on a disk every input waits for several syncs, so they
+# write in a temporary folder in memory (/dev/shm) where the system has one.
+memory_backed() {
+  [[ $1 == project_file ]]
+}
+
+# target_env: the environment of target $1's binary (for env). One memory
+# folder serves every such target and goes when the script ends.
+memory_tmp=
+trap '[[ -z $memory_tmp ]] || rm -rf "$memory_tmp"' EXIT
+set_target_env() {
+  target_env=()
+  memory_backed "$1" && [[ -d /dev/shm && -w /dev/shm ]] || return 0
+  [[ -n $memory_tmp ]] || memory_tmp=$(mktemp -d /dev/shm/axilo-fuzz.XXXXXX)
+  target_env=(TMPDIR="$memory_tmp")
+}
+
 compiler() {
   if [[ -n ${CXX:-} && $("$CXX" --version 2>/dev/null) == *clang* ]]; then
     echo "$CXX"
@@ -116,7 +134,8 @@ regress() {
     done < <(seed_dirs "$t")
     echo "== fuzz_$t: ${#files[@]} inputs"
     ((${#files[@]})) || continue
-    if ! "$(binary "$t")" -timeout="$(timeout_s "$t")" -rss_limit_mb=2048 "${files[@]}" \
+    set_target_env "$t"
+    if ! env "${target_env[@]}" "$(binary "$t")" -timeout="$(timeout_s "$t")" -rss_limit_mb=2048 "${files[@]}" \
       2>"$build/regress_$t.log"; then
       grep -a -E 'Running:|runtime error|ERROR|SUMMARY|^non-finite|is no number|stays open|names.dat of' \
         "$build/regress_$t.log" | tail -n 8 >&2
@@ -142,8 +161,9 @@ run() {
   while IFS= read -r d; do seeds+=("$d"); done < <(seed_dirs "$t")
   local dict
   dict=$(dict_option "$t")
+  set_target_env "$t"
   set +e
-  "$(binary "$t")" -max_total_time="$seconds" -timeout="$(timeout_s "$t")" -rss_limit_mb=2048 \
+  env "${target_env[@]}" "$(binary "$t")" -max_total_time="$seconds" -timeout="$(timeout_s "$t")" -rss_limit_mb=2048 \
     -max_len="$(max_len "$t")" -artifact_prefix="$artifacts/" -print_final_stats=1 \
     ${dict:+"$dict"} "$@" "$work" "${seeds[@]}" 2>&1 | tee "$log"
   local status=${PIPESTATUS[0]}

@@ -3,7 +3,9 @@
 # the program in the build, an install into a scratch prefix, the engine run on
 # the sample project through the installed library, the installed program
 # started offscreen on a project and closed, every section of the manuals in
-# their text, and the Debian package holding the same files as the install.
+# their text, the sample project, and the Debian package holding the same
+# files as the install, with no maintainer scripts, the dependencies that open
+# the manuals, and no error from lintian (when lintian is installed).
 #   bash tools/install-check.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -75,6 +77,11 @@ desktop=$prefix/share/applications/axilo2012.desktop
 grep -qx 'Exec=axilo2012 %f' "$desktop" && grep -qx 'Icon=axilo2012' "$desktop" || fail "the desktop entry names no program or icon"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/axilo2012.svg" ] || fail "the icon is not installed"
 cmp -s "$build/bin/$users" "$folder/$users" || fail "the installed user's manual is not the built one"
+cmp -s engine/tests/fixtures/sample/sample.axd "$prefix/share/axilo2012/samples/sample.axd" ||
+  fail "the sample project is not installed as share/axilo2012/samples/sample.axd"
+for f in share/doc/axilo2012/changelog.gz share/doc/axilo2012/copyright share/man/man1/axilo2012.1.gz; do
+  [ -s "$prefix/$f" ] || fail "$f is not installed"
+done
 
 # 3. The engine on the sample project through the installed library.
 work=$scratch/work
@@ -104,4 +111,18 @@ deb=$(ls "$scratch"/package/*.deb)
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { n = index($0, "./"); s = substr($0, n + 2); sub(/ -> .*/, "", s); print s }' |
   sed 's|^usr/||' | sort >"$scratch/packaged"
 diff -u "$scratch/installed" "$scratch/packaged" || fail "the package and the install hold different files"
+# No maintainer scripts: the engine lies in a private folder, so nothing
+# needs ldconfig, and a removed package leaves nothing behind.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -xE 'preinst|postinst|prerm|postrm|triggers' || true)
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
+# xdg-open opens the manuals; a PDF viewer is recommended.
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -qx ' *xdg-utils' || fail "the package does not depend on xdg-utils"
+dpkg-deb -f "$deb" Recommends | grep -q 'pdf-viewer' || fail "the package recommends no PDF viewer"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log" >&2; fail "lintian finds errors in the package"; }
+  grep -E "^[A-Z]: " "$scratch/lintian.log" || true
+else
+  echo "install-check: lintian is not installed; the package was not checked by it"
+fi
 echo "install-check: the install, the package, the manuals and both programs from the install are fine"

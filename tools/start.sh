@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program on the user's
-# display (arguments go to the program, e.g. a project file).
+# display (arguments go to the program, e.g. a project file; a relative path
+# is taken from the folder the script was started in).
 #   tools/start.sh --sample   runs the engine on the sample project and prints the report.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+bash "$root/tools/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j"$(nproc)"
 
 if [ "${1:-}" = --sample ]; then
   work=$(mktemp -d)
-  cp engine/tests/fixtures/sample/sample.axd "$work/"
+  cp "$root/engine/tests/fixtures/sample/sample.axd" "$work/"
   printf '2012.7.5\n0\n%s\n%s\n%s\n%s\n' "$work/sample.axd" "$work/sample.axo" \
     "$work/sample.axp" "$work/sample.axr" > "$work/names.dat"
-  build/bin/axilo-run "$PWD/build/bin/libAxilo2012_DLL.so" "$work" || true
+  "$build/bin/axilo-run" "$build/bin/libAxilo2012_DLL.so" "$work" || true
   echo "Report: $work/sample.axo"
   cat "$work/sample.axo"
   exit 0
@@ -22,12 +24,13 @@ fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<MSG
 There is no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set).
-The program is built: build/bin/axilo2012. To run it on a virtual display:
-    xvfb-run -a -s '-screen 0 1280x1024x24' build/bin/axilo2012 [project.axd]
+The program is built: $build/bin/axilo2012. To run it on a virtual display:
+    xvfb-run -a -s '-screen 0 1280x1024x24' $build/bin/axilo2012 [project.axd]
 (and look at it with a VNC viewer or screenshots), or run the engine alone on the
 sample project:
-    bash tools/start.sh --sample
+    bash $root/tools/start.sh --sample
 MSG
   exit 1
 fi
-exec build/bin/axilo2012 "$@"
+# The program runs in the caller's folder, where a relative project path points.
+exec "$build/bin/axilo2012" "$@"

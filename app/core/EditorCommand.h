@@ -21,4 +21,11 @@ struct TEditorCommand {
 // (quotes group words), so that an editor can take options.
 std::optional<TEditorCommand> EditorCommand(const QString& EditorPath, const QString& File);
 
+// The first line of the box when the editor could not be started.
+inline constexpr const char* kEditorFailedMessage = "An error occurred in running the Word Processor";
+
+// The whole box when nothing was started for File: the editor command as
+// set, or, when it is blank, why the desktop opened nothing.
+QString EditorNotStartedText(const QString& EditorPath, const QString& File);
+
 }  // namespace axilo

@@ -2,6 +2,8 @@
 
 #include "ProgramInfo.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace axilo {
@@ -57,6 +59,27 @@ std::optional<QUrl> MailUrl(const QString& Address)
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(a);
     return url;
+}
+
+QString NotOpenedText(const QUrl& Url)
+{
+    // The desktop's opener: when it is missing, nothing at all is started.
+    const QString opener = QStringLiteral("\rDocuments and addresses are handed to xdg-open (package xdg-utils).");
+    if (Url.isLocalFile()) {
+        const QString suffix = QFileInfo(Url.toLocalFile()).suffix().toUpper();
+        const QString kind = suffix.isEmpty() ? QStringLiteral("this file")
+                                              : QStringLiteral("%1 files").arg(suffix);
+        return QStringLiteral("The document could not be opened:\r%1\rThere is no application to open %2.")
+                   .arg(QDir::toNativeSeparators(Url.toLocalFile()), kind) +
+               opener;
+    }
+    if (Url.scheme() == QLatin1String("mailto"))
+        return QStringLiteral("The mail address could not be opened:\r%1\rThere is no mail program to write to it.")
+                   .arg(Url.path()) +
+               opener;
+    return QStringLiteral("The address could not be opened:\r%1\rThere is no web browser to open it.")
+               .arg(Url.toString(QUrl::FullyEncoded)) +
+           opener;
 }
 
 }  // namespace axilo

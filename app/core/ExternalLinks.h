@@ -33,4 +33,9 @@ std::optional<QUrl> WebPageUrl(const QString& Address);
 // A new mail to Address (name@host, no blanks, no query of its own).
 std::optional<QUrl> MailUrl(const QString& Address);
 
+// The box's text when the desktop started nothing for Url (a local
+// document, a web or a mail address): which one could not be opened, and
+// that no application for it was found. "\r" separates the lines.
+QString NotOpenedText(const QUrl& Url);
+
 }  // namespace axilo

@@ -84,7 +84,7 @@ MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
 
     actions_ = std::make_unique<TMainActions>(*this);
     about_ = new TAboutBox(settings_->WebAddress(), settings_->HelpDeskAddress(),
-                           [this](const QUrl& url) { return shell_->OpenUrl(url); }, this);
+                           [this](const QUrl& url) { return OpenOnDesktop(url, about_); }, this);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     resize(1000, 720);
@@ -451,7 +451,17 @@ void MainWindow::OpenInEditor(const QString& File)
     else
         started = shell_->OpenUrl(QUrl::fromLocalFile(file));
     if (!started)
-        ShowInformation(this, "An error occurred in running the Word Processor");
+        ShowInformation(this, EditorNotStartedText(editorPath_, file).toStdString());
+}
+
+bool MainWindow::OpenOnDesktop(const QUrl& Url, QWidget* Parent)
+{
+    // Only a refusal is known here: what a started opener does later is
+    // the desktop's affair.
+    const bool started = shell_->OpenUrl(Url);
+    if (!started)
+        ShowInformation(Parent, NotOpenedText(Url).toStdString());
+    return started;
 }
 
 void MainWindow::OpenHelpDocument(THelpDocument Document)
@@ -461,8 +471,7 @@ void MainWindow::OpenHelpDocument(THelpDocument Document)
         ShowInformation(this, tr("The document was not found:\r%1").arg(QDir::toNativeSeparators(path)).toStdString());
         return;
     }
-    // What the desktop does with it is its own affair.
-    shell_->OpenUrl(QUrl::fromLocalFile(path));
+    OpenOnDesktop(QUrl::fromLocalFile(path), this);
 }
 
 void MainWindow::CheckForUpdates()
@@ -476,7 +485,7 @@ void MainWindow::CheckForUpdates()
                                   .toStdString());
         return;
     }
-    shell_->OpenUrl(*url);
+    OpenOnDesktop(*url, this);
 }
 
 // ---------------------------------------------------------------------------

@@ -141,6 +141,8 @@ public:
     // application when no editor is set.
     void OpenInEditor(const QString& File);
     void OpenHelpDocument(THelpDocument Document);
+    // Hands Url to the desktop; one box over Parent when nothing started.
+    bool OpenOnDesktop(const QUrl& Url, QWidget* Parent);
     void CheckForUpdates();
     // The folder of the help documents: the program's own.
     void SetProgramFolder(const QString& Folder) { programFolder_ = Folder; }

@@ -96,6 +96,46 @@ TEST(EditorCommand, TheFileIsAlwaysOneArgumentOfItsOwn)
     EXPECT_EQ(c->Arguments, QStringList({file}));
 }
 
+TEST(NotOpened, SaysWhichDocumentOrAddressAndWhy)
+{
+    struct Case {
+        QUrl url;
+        QStringList lines;  // the box's lines but the last, which names the opener
+    };
+    const Case cases[] = {
+        {QUrl::fromLocalFile("/usr/lib/axilo2012/Axilo 2012 Users Manual.pdf"),
+         {"The document could not be opened:", "/usr/lib/axilo2012/Axilo 2012 Users Manual.pdf",
+          "There is no application to open PDF files."}},
+        {QUrl::fromLocalFile("/jobs/pier"),
+         {"The document could not be opened:", "/jobs/pier", "There is no application to open this file."}},
+        {QUrl("https://updates.example.org/checkupdates/check/check.php?AXILO;2012.7.5;11/07/12"),
+         {"The address could not be opened:",
+          "https://updates.example.org/checkupdates/check/check.php?AXILO;2012.7.5;11/07/12",
+          "There is no web browser to open it."}},
+        {*MailUrl("help@example.org"),
+         {"The mail address could not be opened:", "help@example.org", "There is no mail program to write to it."}},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = NotOpenedText(c.url).split('\r');
+        ASSERT_EQ(lines.size(), c.lines.size() + 1) << c.url.toString().toStdString();
+        EXPECT_TRUE(lines.takeLast().contains("xdg-open"));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST(EditorCommand, TheBoxNamesTheCommandAndTheFile)
+{
+    const QString file = "/jobs/my pier.axo";
+    EXPECT_EQ(EditorNotStartedText(" no-such-editor -x ", file),
+              "An error occurred in running the Word Processor\r"
+              "The text editor \"no-such-editor -x\" could not be started for:\r/jobs/my pier.axo\r"
+              "Set another under Data > Control Options.");
+    // No editor set: the desktop's application was asked.
+    EXPECT_EQ(EditorNotStartedText("", file),
+              "An error occurred in running the Word Processor\r" + NotOpenedText(QUrl::fromLocalFile(file)));
+    EXPECT_TRUE(EditorNotStartedText("", file).contains("AXO files"));
+}
+
 TEST(RunFiles, ShareTheProjectsFolderAndBaseName)
 {
     struct Case {

@@ -91,7 +91,71 @@ TEST_F(MainWindowTest, TheEditorOpensReportsAndNotes)
 
     shell->succeeds = false;
     again.Actions().EditOutput->trigger();
-    EXPECT_EQ(messages, std::vector<std::string>({"An error occurred in running the Word Processor"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\r')), "An error occurred in running the Word Processor");
+}
+
+// The program's own shell with PATH an empty folder: on a desktop platform
+// there is no xdg-open to hand anything to (the offscreen platform refuses
+// outright), and a missing editor cannot start. Every opener says so in one
+// box.
+TEST_F(MainWindowTest, WithNothingToOpenWithEachOpenerSaysWhichDocumentAndWhy)
+{
+    struct TPathBack {
+        QByteArray path = qgetenv("PATH");
+        ~TPathBack() { qputenv("PATH", path); }
+    } pathBack;
+    const QDir program(dir.filePath("program"));
+    ASSERT_TRUE(program.mkpath("."));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("empty"));
+    for (const char* name : {"Axilo 2012 Users Manual.pdf", "AxiloTechnicalManual.pdf"}) {
+        QFile manual(program.filePath(name));
+        ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    }
+    QSettings settings(IniFile(), QSettings::IniFormat);
+    settings.setValue("2012.7.5/Update Address", "https://updates.example.org");
+    settings.setValue("2012.7.5/Web Address", "https://example.org/axilo");
+    settings.sync();
+    MainWindow& w = Open(CopySample("my pier.axd"));
+    w.SetShell(std::make_unique<TShell>());
+    qputenv("PATH", QFile::encodeName(dir.filePath("empty")));
+
+    struct Case {
+        QAction* command;
+        QString editor;           // the Word Processor set
+        QStringList saysAll;      // texts the one box holds
+    };
+    const QString manual = program.filePath("Axilo 2012 Users Manual.pdf");
+    const QString report = dir.filePath("my pier.axo");
+    const Case cases[] = {
+        {w.Actions().UsersManual, {}, {"The document could not be opened:", manual, "no application to open PDF files"}},
+        {w.Actions().Contents, {}, {manual, "no application to open PDF files"}},
+        {w.Actions().TechnicalManual, {}, {program.filePath("AxiloTechnicalManual.pdf"), "PDF files"}},
+        {w.Actions().CheckUpdates,
+         {},
+         {"The address could not be opened:",
+          "https://updates.example.org/checkupdates/check/check.php?AXILO;2012.7.5;11/07/12",
+          "no web browser"}},
+        {w.Actions().EditOutput,
+         "no-such-editor --new",
+         {"An error occurred in running the Word Processor", "\"no-such-editor --new\"", report}},
+        {w.Actions().ToolViewOutput, {}, {"An error occurred in running the Word Processor", report, "AXO files"}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        w.SetEditorPath(c.editor);
+        c.command->trigger();
+        ASSERT_EQ(messages.size(), 1u) << c.command->text().toStdString();
+        for (const QString& text : c.saysAll)
+            EXPECT_NE(messages[0].find(text.toStdString()), std::string::npos)
+                << messages[0] << " lacks " << text.toStdString();
+    }
+
+    // The About box's web link, likewise.
+    messages.clear();
+    emit w.findChild<TAboutBox*>()->WebLink()->linkActivated("https://example.org/axilo");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("https://example.org/axilo"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsVersionAndReleaseDateInTheUsersFormat)

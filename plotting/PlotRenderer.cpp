@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace axilo {
 
@@ -111,6 +113,23 @@ private:
         Text(page.Left, (page.Top + page.Bottom + TextWidth(y)) / 2, y, true);
     }
 
+    // Labels of the major ticks (tick index, pixel) that keep a blank's
+    // width from their labelled neighbours; Place draws one at its tick's
+    // pixel. Labels reading upward run against the rows.
+    template <class PlaceLabel>
+    void DrawTickLabels(const std::vector<std::pair<int, int>>& majors, long double minor, bool upward,
+                        PlaceLabel place)
+    {
+        std::vector<QString> texts;
+        std::vector<TTickLabel> labels;
+        for (const auto& [k, pixel] : majors) {
+            texts.push_back(QString::fromStdString(FormatTickLabel(k * minor)));
+            labels.push_back({k / 5, upward ? -pixel : pixel, TextWidth(texts.back())});
+        }
+        for (const std::size_t i : LabelledTicks(labels, TextWidth(QStringLiteral(" "))))
+            place(majors[i].second, texts[i]);
+    }
+
     void DrawTicks(const TTicks& ticks)
     {
         p_.setFont(PlotFont(s_.FontHeight, g_.SizeFont, false));
@@ -119,6 +138,8 @@ private:
         const int px = s_.PixelsX;
         const int py = s_.PixelsY;
         const TPlotRange& r = s_.Range;
+        // Major ticks inside the plot area: (index, pixel).
+        std::vector<std::pair<int, int>> majors;
 
         if (ticks.X.Last > ticks.X.First) {
             const TAxisTicks v = VisibleTicks(ticks.X, r.XMin, r.XMax);
@@ -129,10 +150,7 @@ private:
                 if (k % 5 == 0) {
                     p_.setPen(dotted);
                     p_.drawLine(c, plot_.Top, c, plot_.Bottom);
-                    p_.setPen(solid);
-                    const QString label = QString::fromStdString(FormatTickLabel(k * v.Minor));
-                    const int top = g_.XOnTop ? plot_.Top - TextHeight() - py / 32 : plot_.Bottom + py / 16;
-                    Text(c - TextWidth(label) / 2, top, label);
+                    majors.emplace_back(k, c);
                 }
                 p_.setPen(solid);
                 if (g_.XOnTop)
@@ -140,9 +158,13 @@ private:
                 else
                     p_.drawLine(c, plot_.Bottom, c, plot_.Bottom - py / 16);
             }
+            const int top = g_.XOnTop ? plot_.Top - TextHeight() - py / 32 : plot_.Bottom + py / 16;
+            DrawTickLabels(majors, v.Minor, false,
+                           [&](int c, const QString& label) { Text(c - TextWidth(label) / 2, top, label); });
         }
         if (ticks.Y.Last > ticks.Y.First) {
             const TAxisTicks v = VisibleTicks(ticks.Y, r.YMin, r.YMax);
+            majors.clear();
             for (int k = v.First; k <= v.Last; ++k) {
                 const int row = map_(r.XMin, k * v.Minor).Y;
                 if (row < plot_.Top || row > plot_.Bottom)
@@ -150,13 +172,15 @@ private:
                 if (k % 5 == 0) {
                     p_.setPen(dotted);
                     p_.drawLine(plot_.Left, row, plot_.Right, row);
-                    p_.setPen(solid);
-                    const QString label = QString::fromStdString(FormatTickLabel(k * v.Minor));
-                    Text(plot_.Left - TextHeight() - px / 32, row + TextWidth(label) / 2, label, true);
+                    majors.emplace_back(k, row);
                 }
                 p_.setPen(solid);
                 p_.drawLine(plot_.Left, row, plot_.Left + px / 16, row);
             }
+            const int left = plot_.Left - TextHeight() - px / 32;
+            DrawTickLabels(majors, v.Minor, true, [&](int row, const QString& label) {
+                Text(left, row + TextWidth(label) / 2, label, true);
+            });
         }
         p_.setPen(QPen(Qt::black, w_));
     }

@@ -114,11 +114,13 @@ LayerBand LayerBandOf(int SoilType)
     case 1: return {" SAND ", 7};
     case 2: return {" CLAY ", 1};
     case 3: return {" SHALE ", 8};
-    case 4:
-    case 7: return {" ROCK ", 9};
-    case 5: return {" GW ", 12};  // decomposed rock / gravel
+    // Every type reads apart in the column, the strong rocks by what they
+    // carry: side or base, side and base.
+    case 4: return {" ROCK S/B ", 9};
+    case 5: return {" DEC. ROCK ", 12};  // decomposed rock / gravel
     case 6: return {" WEAK ROCK ", 10};
-    case 8: return {" GW ", 11};
+    case 7: return {" ROCK S+B ", 9};
+    case 8: return {" GRAV. SAND ", 11};
     case 9: return {" GRAVEL ", 12};
     default: return {};
     }

@@ -315,6 +315,46 @@ TAxisTicks VisibleTicks(const TAxisTicks& Ticks, long double Min, long double Ma
     return v;
 }
 
+namespace {
+
+// The labels on every Interval-th major tick.
+std::vector<std::size_t> OnMultiples(const std::vector<TTickLabel>& Labels, long long Interval)
+{
+    std::vector<std::size_t> on;
+    for (std::size_t i = 0; i < Labels.size(); ++i)
+        if (Labels[i].Major % Interval == 0)
+            on.push_back(i);
+    return on;
+}
+
+bool KeptApart(const TTickLabel& A, const TTickLabel& B, int Gap)
+{
+    const int a = A.Centre - A.Width / 2;
+    const int b = B.Centre - B.Width / 2;
+    return b >= a + A.Width + Gap || a >= b + B.Width + Gap;
+}
+
+}  // namespace
+
+std::vector<std::size_t> LabelledTicks(const std::vector<TTickLabel>& Labels, int Gap)
+{
+    std::vector<std::size_t> previous;
+    for (long long decade = 1;; decade *= 10)
+        for (const int step : {1, 2, 5}) {
+            std::vector<std::size_t> on = OnMultiples(Labels, step * decade);
+            // No tick shown is a multiple: the one label left of the last
+            // try stays, alone it cannot run into another.
+            if (on.empty())
+                return previous.empty() ? on : std::vector<std::size_t>{previous.front()};
+            bool apart = true;
+            for (std::size_t k = 1; k < on.size() && apart; ++k)
+                apart = KeptApart(Labels[on[k - 1]], Labels[on[k]], Gap);
+            if (apart)
+                return on;
+            previous = std::move(on);
+        }
+}
+
 std::string FormatTickLabel(long double Value)
 {
     return FormatGeneral(Value, 4, 2);

@@ -162,6 +162,23 @@ std::optional<TTicks> ComputeTicks(const TPlotRange& Range, const TPixelRect& Pl
 // First > Last when there are none.
 TAxisTicks VisibleTicks(const TAxisTicks& Ticks, long double Min, long double Max);
 
+// The label of a major tick, measured in the font it is drawn in. Centre is
+// the tick's pixel along the way the text runs: the column on the x axis,
+// minus the row on the y axis (whose labels read upward); the text spans
+// Centre - Width div 2 to that plus Width.
+struct TTickLabel {
+    int Major = 0;  // tick index div 5
+    int Centre = 0;
+    int Width = 0;
+};
+
+// Which of the labels (in axis order) to draw so that no two drawn
+// neighbours come closer than Gap pixels: those whose Major is a multiple
+// of the first of 1, 2, 5, 10, 20, 50... that keeps them apart. Ticks,
+// grid and the labels' places stay; wide labels only leave some ticks
+// bare. Indexes into Labels, in order.
+std::vector<std::size_t> LabelledTicks(const std::vector<TTickLabel>& Labels, int Gap);
+
 // General format, 4 significant digits, at least 2 exponent digits
 // (12000 -> "1.2E04").
 std::string FormatTickLabel(long double Value);

@@ -1,6 +1,7 @@
 #include "PlotRenderer.h"
 
 #include "DecimalSeparator.h"
+#include "PlotHardCopy.h"
 #include "PatternTiles.h"
 #include "SampleGraphs.h"
 
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -273,6 +276,137 @@ TEST_F(PlotRendering, SoilColumnBandsShareBordersAndCarryTheirPatterns)
     EXPECT_EQ(image.pixel(700, 568), kBlack);
     // The plot area now ends an inch further left.
     EXPECT_EQ(image.pixel(673, 300), kBlack);
+}
+
+// Runs of inked pixels along a strip of the picture: columns of a strip
+// across (rows of one down) that hold anything not white. Gaps of up to
+// two white pixels join the letters of one word.
+std::vector<std::pair<int, int>> InkRuns(const QImage& image, const QRect& strip, bool down)
+{
+    std::vector<std::pair<int, int>> runs;
+    const int from = down ? strip.top() : strip.left();
+    const int to = down ? strip.bottom() : strip.right();
+    for (int i = from; i <= to; ++i) {
+        bool ink = false;
+        for (int j = down ? strip.left() : strip.top(); j <= (down ? strip.right() : strip.bottom()) && !ink; ++j)
+            ink = image.pixel(down ? j : i, down ? i : j) != kWhite;
+        if (!ink)
+            continue;
+        if (!runs.empty() && i - runs.back().second <= 3)
+            runs.back().second = i;
+        else
+            runs.push_back({i, i});
+    }
+    return runs;
+}
+
+// Capacities of an SI project: three diameters up to 34300 kN over 17 m,
+// whose x range (0 to 40000) takes a major step of 2000 on a wide window
+// and labels 1.2E04, 1.4E04... as wide as the steps between them.
+class SiCapacityLabels : public ::testing::Test {
+protected:
+    SiCapacityLabels()
+    {
+        axilo::test::FillLoadAgainstDepth(
+            g, "Ultimate Total Capacity ", {{{{0, 0}, {34300, 17}}, {{0, 0}, {26000, 17}}, {{0, 0}, {18000, 17}}}});
+        g.SetUnits(2);
+    }
+
+    // The x labels' strip on Surface: the lower half of the label row
+    // above the plot area, clear of the x title.
+    static QRect XLabelStrip(const TPlotDrawState& s, int textHeight)
+    {
+        const TPixelRect& a = s.Layout.Plot;
+        const int bottom = a.Top - s.PixelsY / 32 - 1;
+        return QRect(QPoint(s.Layout.Page.Left, bottom - textHeight / 2), QPoint(s.Layout.Page.Right - 1, bottom));
+    }
+
+    TGraphPlot g;
+    axilo::DecimalSeparatorScope dot{'.'};
+};
+
+TEST_F(SiCapacityLabels, XLabelsKeepApartOnTheWindowTheBitmapAndThePrintedPage)
+{
+    TPlotDrawState window = State(g, 830, 600);
+    window.Range = axilo::ComputeRange(g);
+    ASSERT_EQ(window.Range, (axilo::TPlotRange{0, 40000, 0, 17}));
+    struct Case {
+        const char* name;
+        const char* picture;
+        TPlotDrawState state;
+        int width, height;
+    };
+    const axilo::TPrinterPage page{100, 100, 850, 1100, 0, 0, 0, 0};  // letter at 100 dpi
+    const std::vector<Case> cases = {
+        {"window 830 wide at 96 ppi: 20 steps of 38 pixels", "plot_render_si_window.png", window, 830, 600},
+        {"bitmap 700 wide at 96 ppi: 20 steps of 32", "plot_render_si_bitmap.png",
+         axilo::BitmapDrawState(window, {700, 500}, 96), 700, 500},
+        {"printed letter page at 100 dpi: 20 steps of 32", "plot_render_si_printed.png",
+         axilo::PrinterDrawState(window, page, {}), 850, 1100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = Surface(c.width, c.height);
+        image.fill(kWhite);
+        image.setDotsPerMeterX(qRound(c.state.PixelsX / 0.0254));
+        image.setDotsPerMeterY(qRound(c.state.PixelsY / 0.0254));
+        {
+            QPainter p(&image);
+            axilo::DrawPlot(p, c.state);
+        }
+        Save(image, c.picture);
+        const auto ticks = axilo::ComputeTicks(c.state.Range, c.state.Layout.Plot,
+                                               axilo::ScaledFontHeight(c.state.FontHeight, g.SizeFont));
+        ASSERT_TRUE(ticks.has_value());
+        ASSERT_EQ(ticks->X.Minor * 5, 2000);
+        // Each run of ink is one label: none as wide as two run together.
+        QPainter measure(&image);
+        measure.setFont(axilo::PlotFont(c.state.FontHeight, g.SizeFont, false));
+        const int widest = measure.fontMetrics().horizontalAdvance(QStringLiteral("1.2E04"));
+        const auto runs = InkRuns(image, XLabelStrip(c.state, measure.fontMetrics().height()), false);
+        EXPECT_GE(runs.size(), 5u);
+        for (const auto& [from, to] : runs)
+            EXPECT_LE(to - from + 1, widest + 2) << "ink from column " << from << " to " << to;
+        // Round values stay labelled: 0 on the left edge, 2E04 in the middle.
+        const TPixelRect& a = c.state.Layout.Plot;
+        const auto labelAt = [&](int column) {
+            for (const auto& [from, to] : runs)
+                if (from <= column && column <= to)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(labelAt(a.Left));
+        EXPECT_TRUE(labelAt((a.Left + a.Right) / 2));
+    }
+}
+
+TEST_F(SiCapacityLabels, YLabelsReadingUpwardKeepApartToo)
+{
+    // The same capacities up the y axis of a tall window: 0 to 40000 on 768
+    // rows gives 9 intervals, a major step of 2000 and 20 steps of 38 rows.
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            axilo::TFloatPoint& p = g.GetPoint(i, j);
+            std::swap(p.X, p.Y);
+        }
+    std::swap(g.XCaption, g.YCaption);
+    std::swap(g.XUnits, g.YUnits);
+    TPlotDrawState s = State(g, 600, 840);
+    s.Range = axilo::ComputeRange(g);
+    ASSERT_EQ(s.Range, (axilo::TPlotRange{0, 17, 0, 40000}));
+    const QImage image = Render(s);
+    Save(image, "plot_render_si_upward.png");
+    const auto ticks = axilo::ComputeTicks(s.Range, s.Layout.Plot, 14);
+    ASSERT_TRUE(ticks.has_value());
+    ASSERT_EQ(ticks->Y.Minor * 5, 2000);
+    const QFontMetrics fm(axilo::PlotFont(14, 10, false));
+    // The right half of the labels' column, where the letters stand on it.
+    const TPixelRect& a = s.Layout.Plot;
+    const int right = a.Left - s.PixelsX / 32 - 1;
+    const auto runs = InkRuns(image, QRect(QPoint(right - fm.height() / 2, 0), QPoint(right, 839)), true);
+    EXPECT_GE(runs.size(), 5u);
+    for (const auto& [from, to] : runs)
+        EXPECT_LE(to - from + 1, fm.horizontalAdvance(QStringLiteral("1.2E04")) + 2) << "ink from row " << from;
 }
 
 TEST(PatternTiles, SizesAndPairs)

@@ -1,7 +1,9 @@
 #include "ResultGraphs.h"
+#include "SoilTables.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,18 @@ TEST(ResultGraphsTest, LaterBlocksWithMoreRowsOrOtherModesAreShownWhole)
     EXPECT_EQ(g.Graph(G::Skin).GetPointCount(), 2);
 }
 
+TEST(ResultGraphsTest, EverySoilTypeHasABandLabelOfItsOwn)
+{
+    // Decomposed rock (5) beside gravelly sand (8), or the two strong rocks
+    // (4 and 7) in one profile, must not read alike in the soil column.
+    std::set<std::string> seen;
+    for (int type = SoilType::Sand; type <= SoilType::Gravel; ++type) {
+        const std::string label = LayerBandOf(type).Label;
+        EXPECT_NE(label.find_first_not_of(' '), std::string::npos) << type;
+        EXPECT_TRUE(seen.insert(label).second) << "soil type " << type << " shares \"" << label << "\"";
+    }
+}
+
 TEST(ResultGraphsTest, LayerBandsOnTheDepthGraphsOnly)
 {
     struct Case {
@@ -277,8 +291,9 @@ TEST(ResultGraphsTest, LayerBandsOnTheDepthGraphsOnly)
         int pattern;
     };
     const std::vector<Case> cases = {
-        {1, " SAND ", 7}, {2, " CLAY ", 1},        {3, " SHALE ", 8}, {4, " ROCK ", 9},     {5, " GW ", 12},
-        {6, " WEAK ROCK ", 10}, {7, " ROCK ", 9}, {8, " GW ", 11},   {9, " GRAVEL ", 12},
+        {1, " SAND ", 7},       {2, " CLAY ", 1},       {3, " SHALE ", 8},       {4, " ROCK S/B ", 9},
+        {5, " DEC. ROCK ", 12}, {6, " WEAK ROCK ", 10}, {7, " ROCK S+B ", 9},    {8, " GRAV. SAND ", 11},
+        {9, " GRAVEL ", 12},
     };
     std::vector<SoilLayer> layers;
     for (const Case& c : cases)

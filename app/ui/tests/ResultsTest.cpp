@@ -4,12 +4,15 @@
 #include "PlotForm.h"
 #include "ResultsController.h"
 #include "RunControl.h"
+#include "SoilTables.h"
 
 #include "DataEntryWindows.h"
 #include "DecimalSeparator.h"
 #include "ProgramWindows.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QImage>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -319,6 +322,42 @@ TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)
     EXPECT_TRUE(combined.ShowLayers);
     QTest::qWait(50);
     EXPECT_TRUE(w.grab().save(QDir(AXILO_PICTURES).filePath("results_combined_capacity_soil.png")));
+}
+
+// Decomposed rock over gravelly sand in the soil column of a depth graph:
+// two bands of one height whose labels must not read alike.
+TEST_F(ResultsTest, SoilColumnTellsDecomposedRockFromGravellySand)
+{
+    DecimalSeparatorScope dot('.');
+    project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+    MainWindow& w = Open(project);
+    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+    w.resize(1100, 800);
+    ShowActive(w);
+    w.Actions().Run->trigger();
+    ASSERT_TRUE(w.PlotLoaded());
+    TGraphPlot& combined = results.Graphs().Graph(G::Combine);
+    AddLayerBands(combined, {{SoilType::DecomposedRock, 15}, {SoilType::GravellySand, 30}});
+    w.Actions().ToolCombinedPlot->trigger();
+    auto* form = dynamic_cast<TPlotForm*>(combined.PlotForm());
+    ASSERT_NE(form, nullptr);
+    form->PlotSoilLayerClick();
+    QTest::qWait(50);
+    const QImage canvas = form->Canvas()->grab().toImage();
+    EXPECT_TRUE(canvas.save(QDir(AXILO_PICTURES).filePath("results_soil_decomposed_rock_gravelly_sand.png")));
+
+    const TPlotDrawState s = form->DrawState();
+    const std::vector<TBandBox> bands = SoilBands(combined, s.Range, s.Layout.Plot, s.Layout.Layer);
+    ASSERT_EQ(bands.size(), 2u);
+    // The middle of each band's label, placed as the renderer places it:
+    // one text would give the same pixels in both.
+    const int th = QFontMetrics(PlotFont(s.FontHeight, 10, false)).height();
+    const int centre = (s.Layout.Layer.Left + s.Layout.Layer.Right) / 2;
+    const auto middle = [&](const TBandBox& b) {
+        const int top = b.Top + (b.Y - b.Top - th) / 2;
+        return canvas.copy(centre - 8, top + th / 2 - 4, 17, 9);
+    };
+    EXPECT_NE(middle(bands[0]), middle(bands[1]));
 }
 
 // The C locale of the whole process for the lifetime of the object, as the

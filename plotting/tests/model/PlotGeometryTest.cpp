@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -142,6 +143,48 @@ TEST(PlotTicks, OnlyTicksInsideTheRangeAreVisited)
     const TAxisTicks all = axilo::VisibleTicks({2, -10, 30}, -20, 60);
     EXPECT_EQ(all.First, -10);
     EXPECT_EQ(all.Last, 30);
+}
+
+TEST(PlotLabels, WideLabelsGoOnEverySecondOrFifthMajorTickSoThatNoneRunTogether)
+{
+    // Labels on majors First..Last, centred at 100 + Spacing * major (a
+    // negative spacing is the y axis, whose labels run against the rows).
+    // A label spans centre - width div 2 to that plus width; neighbours
+    // must keep Gap pixels between them. Worked by hand per case.
+    struct Case {
+        const char* why;
+        int first, last, spacing;
+        std::vector<int> widths;  // per major from First; the last repeats
+        int gap;
+        std::vector<int> drawn;  // majors labelled
+    };
+    const std::vector<Case> cases = {
+        {"28 wide on 50: 22 pixels between, all drawn", 0, 5, 50, {28}, 4, {0, 1, 2, 3, 4, 5}},
+        {"0, 2000..8000, 1E04, then 1.2E04 (45 wide) on 44: 6 ends at 387, 7 starts at 386; every second "
+         "leaves 43",
+         0, 10, 44, {7, 28, 28, 28, 28, 29, 45}, 4, {0, 2, 4, 6, 8, 10}},
+        {"45 wide on 20: every second 40 < 49, every fifth 100", 0, 10, 20, {45}, 4, {0, 5, 10}},
+        {"60 wide on 10: every fifth 50 < 64, every tenth 100", 0, 20, 10, {60}, 4, {0, 10, 20}},
+        {"negative majors count from zero: 30 < 44, 60", -4, 4, 30, {40}, 4, {-4, -2, 0, 2, 4}},
+        {"y axis, 28 high on 25 rows: 25 < 32, 50", 0, 6, -25, {28}, 4, {0, 2, 4, 6}},
+        {"30 wide on 30 touch: apart without a gap", 0, 3, 30, {30}, 0, {0, 1, 2, 3}},
+        {"30 wide on 30 touch: not apart with a gap of 1", 0, 3, 30, {30}, 1, {0, 2}},
+        {"odd widths touch too: 29 on 29", 0, 2, 29, {29}, 0, {0, 1, 2}},
+        {"zoomed to majors 1..4, 2 and 4 collide, no multiple of 5: 2 alone", 1, 4, 30, {70}, 4, {2}},
+        {"one label", 3, 3, 30, {500}, 4, {3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<axilo::TTickLabel> labels;
+        for (int m = c.first; m <= c.last; ++m) {
+            const std::size_t k = std::min(static_cast<std::size_t>(m - c.first), c.widths.size() - 1);
+            labels.push_back({m, 100 + c.spacing * m, c.widths[k]});
+        }
+        std::vector<int> drawn;
+        for (std::size_t i : axilo::LabelledTicks(labels, c.gap))
+            drawn.push_back(labels.at(i).Major);
+        EXPECT_EQ(drawn, c.drawn) << c.why;
+    }
+    EXPECT_TRUE(axilo::LabelledTicks({}, 4).empty());
 }
 
 TEST(PlotLabels, GeneralFormatWithFourDigitsOnTicksAndFiveInTheReadout)

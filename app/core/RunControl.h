@@ -63,7 +63,7 @@ std::string RunFileClash(const QString& ProjectFile);
 enum class RunStatus {
     Completed,            // the engine returned 0
     CompletedWithErrors,  // the engine returned another value
-    NotStarted,           // a path, earlier results, names.dat or the folder would not do
+    NotStarted,           // the project is a run file, or a path, earlier results, names.dat or the folder would not do
     LoadFailed,           // no library, or no entry in it: nothing was called
     AlreadyRunning,       // a run is under way (the call was re-entered)
 };

@@ -393,7 +393,7 @@ void TZSETL(Engine& e) {
     // Every call rewrites TZDATA.DAT and only the last call's version stays,
     // so the file is held in memory until the run closes its files.
     TzFile file{e};
-    if (!e.units.openHeld(kTzDataUnit, "TZDATA.DAT")) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
+    if (!e.units.openHeld(kTzDataUnit, kTzDataFile)) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
 
     e.tz = TzData{};
     UNLABL(e);

@@ -14,6 +14,7 @@ namespace axilo {
 struct Engine;
 
 constexpr int kTzDataUnit = 8;      // TZDATA.DAT
+constexpr const char* kTzDataFile = "TZDATA.DAT";  // in the current folder, the project's
 constexpr int kTzMaxPasses = 200;   // repetitions of one segment before giving up
 constexpr int32_t kTzNotSettled = 3;  // IERR when a segment does not settle
 

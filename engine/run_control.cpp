@@ -2,9 +2,12 @@
 
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
+#include "loadtransfer.h"
 #include "runtime/format.h"
 #include "state.h"
 
@@ -47,6 +50,10 @@ PathParts splitPath(const std::string& path) {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr const char* kNamesFile = "names.dat";  // in the current folder
+
 std::string trimRight(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
     return s;
@@ -59,7 +66,7 @@ struct RunControl {
 
 // names.dat: version label, a reserved integer, then the four paths.
 std::optional<RunControl> readNamesDat() {
-    auto reader = rt::RecordReader::fromFile("names.dat");
+    auto reader = rt::RecordReader::fromFile(kNamesFile);
     if (!reader) return std::nullopt;
     RunControl rc;
     auto label = reader->line();
@@ -76,6 +83,41 @@ std::optional<RunControl> readNamesDat() {
         if (path->empty()) return std::nullopt;
     }
     return rc;
+}
+
+// Where a path leads: symbolic links followed (also one whose target does
+// not exist yet, which a write would create), "." and ".." resolved.
+fs::path resolved(const fs::path& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hop) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    const fs::path canonical = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : canonical;
+}
+
+// Two names of one file as the file system sees it: an existing file by its
+// identity (links, and letter case where the file system ignores it), a
+// file still to be made by where its name leads.
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    const bool aExists = fs::exists(a, ec);
+    const bool bExists = fs::exists(b, ec);
+    if (aExists && bExists) return fs::equivalent(a, b, ec);
+    return !aExists && !bExists && resolved(a) == resolved(b);
+}
+
+// True when two of the run's files are one: the run would then empty the
+// input it reads, or write one result over another.
+bool namesOneFileTwice(const RunControl& rc) {
+    const fs::path files[] = {rc.input, rc.report, rc.plot, rc.notes, kNamesFile, kTzDataFile};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j)
+            if (sameFile(files[i], files[j])) return true;
+    return false;
 }
 
 void writeReportHead(Engine& e, const RunControl& rc) {
@@ -166,7 +208,7 @@ int32_t runEngine(int32_t arg, const Clock& clock) {
     e->units.write(kConsole, " VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM AXILO\n VERSION 7\n\n\n");
 
     const auto rc = readNamesDat();
-    if (!rc) return 1;
+    if (!rc || namesOneFileTwice(*rc)) return 1;
     e->version = rc->version;
 
     // The input data file is only ever read; the run files are emptied when opened.

@@ -4,14 +4,12 @@
 #include "NumberFormat.h"
 #include "PageSetupDialog.h"
 #include "PlotForm.h"
-#include "Refusal.h"
 #include "SaveAttributesDialog.h"
+#include "SaveFileDialog.h"
 #include "SaveTarget.h"
 
-#include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
-#include <QLineEdit>
 #include <QMargins>
 #include <QPageLayout>
 #include <QPainter>
@@ -22,40 +20,6 @@
 #include <memory>
 
 namespace axilo {
-
-namespace {
-
-// The save dialog for bitmaps: a folder that does not exist or a read-only
-// file is refused while the dialog is still open, before the overwrite
-// question, and the user chooses again.
-class TBitmapSaveDialog : public QFileDialog {
-public:
-    explicit TBitmapSaveDialog(QWidget* Parent) : QFileDialog(Parent)
-    {
-        // Qt's own dialog, so that a refusal keeps it open with the choice.
-        setOption(QFileDialog::DontUseNativeDialog);
-        setAcceptMode(QFileDialog::AcceptSave);
-        setFileMode(QFileDialog::AnyFile);
-        setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
-        setDefaultSuffix(QStringLiteral("bmp"));
-    }
-
-    void accept() override
-    {
-        const QStringList files = selectedFiles();
-        // A folder typed or chosen is opened by the dialog itself.
-        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir()) {
-            const std::string refusal = SaveTargetRefusal(files.constFirst());
-            if (!refusal.empty()) {
-                RefuseEntry(this, refusal, findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-};
-
-}  // namespace
 
 TPrinterPage PrinterPageOf(const QPageLayout& Layout, int Resolution)
 {
@@ -170,7 +134,11 @@ void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMa
 
 void PlotSaveClick(QWidget* Parent, const TPlotDrawState& Window)
 {
-    TBitmapSaveDialog files(Parent);
+    // A folder that does not exist or a read-only file is refused while the
+    // dialog is still open, before the overwrite question.
+    TSaveFileDialog files(Parent, SaveTargetRefusal);
+    files.setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
+    files.setDefaultSuffix(QStringLiteral("bmp"));
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return;
     const QString fileName = files.selectedFiles().constFirst();

@@ -146,6 +146,19 @@ void TProgramData::SetFileName(const QString& Value)
     unreadRest_ = false;
 }
 
+std::string TProgramData::SaveToFileAs(const QString& FileName)
+{
+    const QString earlierName = fileName_;
+    const bool earlierUnread = unreadRest_;
+    SetFileName(FileName);
+    std::string message = SaveToFile();
+    if (!message.empty()) {
+        fileName_ = earlierName;
+        unreadRest_ = earlierUnread;
+    }
+    return message;
+}
+
 bool TProgramData::NeedsSaveAs() const
 {
     return unreadRest_ || fileName_ == QLatin1String(kNewProjectName);

@@ -68,6 +68,10 @@ public:
     const QString& FileName() const { return fileName_; }
     // A new name of the project's own (Save As): clears NeedsSaveAs.
     void SetFileName(const QString& Value);
+    // Save As: writes the project to FileName, which becomes its name once
+    // written. Returns the empty string, or SaveToFile's message: the project
+    // then keeps its earlier name, as if nothing had been chosen.
+    std::string SaveToFileAs(const QString& FileName);
     // True while Save must go through Save As: a new project, or one whose
     // file could not be read to its end.
     bool NeedsSaveAs() const;

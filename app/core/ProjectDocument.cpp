@@ -1,12 +1,21 @@
 #include "ProjectDocument.h"
 
 #include "DisplayName.h"
+#include "RunControl.h"
 #include "RunFiles.h"
+#include "SaveTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace axilo {
+
+std::string ProjectSaveRefusal(const QString& FileName)
+{
+    if (std::string refusal = SaveTargetRefusal(FileName); !refusal.empty())
+        return refusal;
+    return RunFileClash(FileName);
+}
 
 TProjectDocument::TProjectDocument(TProjectHost& Host, QObject* Parent)
     : QObject(Parent), host_(Host), tables_(std::make_unique<TSoilTables>())
@@ -146,9 +155,20 @@ bool TProjectDocument::SaveAs()
     const QString chosen = host_.AskSaveFile(project_->FileName(), title);
     if (chosen.isEmpty())
         return false;
-    project_->SetFileName(QFileInfo(chosen).absoluteFilePath());
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    // Asked again: the file may have changed since the dialog accepted it.
+    if (const std::string refusal = ProjectSaveRefusal(path); !refusal.empty()) {
+        host_.ShowMessage(refusal);
+        return false;
+    }
+    // A name that could not be written is not taken: Save and the save
+    // question keep writing where the project was.
+    if (const std::string message = project_->SaveToFileAs(path); !message.empty()) {
+        host_.ShowMessage(message);
+        return false;
+    }
     emit FileNameChanged(project_->FileName());
-    return Write();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

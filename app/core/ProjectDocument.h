@@ -35,6 +35,12 @@ inline constexpr int OlderLayout = 1;
 inline constexpr int AllFiles = 2;
 }  // namespace OpenFilter
 
+// Empty when the project may be saved as FileName: its folder exists, the
+// file is new or may be replaced (not read-only, whoever runs the program),
+// and it is none of the files its own run writes or removes. Otherwise the
+// refusal to show, naming the file.
+std::string ProjectSaveRefusal(const QString& FileName);
+
 // What the document asks of the user and of the windows that show it.
 class TProjectHost {
 public:
@@ -104,8 +110,10 @@ public:
     bool OpenDropped(const QString& Path);
     // Writes the project; through SaveAs while it has no name of its own.
     bool Save();
-    // The Save dialog; the chosen name becomes the project's, which is then
-    // written. The recent files stay as they are.
+    // The Save dialog; the project is written under the chosen name, which
+    // then becomes its name. A name ProjectSaveRefusal refuses, or one that
+    // could not be written, leaves the project as it was (name, caption,
+    // modified). The recent files stay as they are.
     bool SaveAs();
 
     // Filter last chosen in the Open dialog (OpenFilter); it also decides

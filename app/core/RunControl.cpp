@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "Exceptions.h"
+#include "NumberFormat.h"
 #include "ProgramInfo.h"
 #include "RunFiles.h"
 #include "DynamicLibrary.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace axilo {
@@ -45,7 +48,56 @@ bool FitsOnALine(const QString& path)
            !path.endsWith(QLatin1Char('\t'));
 }
 
+namespace fs = std::filesystem;
+
+// Where a path leads: links followed (also one whose target is still to be
+// made, which a write would create), "." and ".." resolved.
+fs::path Resolved(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hop) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    const fs::path canonical = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : canonical;
+}
+
+// Two names of one file: existing files by their identity (links, and
+// letter case where the file system ignores it), others by where they lead.
+bool SameFile(const QString& a, const QString& b)
+{
+    const fs::path pa(QFile::encodeName(a).toStdString());
+    const fs::path pb(QFile::encodeName(b).toStdString());
+    std::error_code ec;
+    const bool aExists = fs::exists(pa, ec);
+    const bool bExists = fs::exists(pb, ec);
+    if (aExists && bExists)
+        return fs::equivalent(pa, pb, ec);
+    return !aExists && !bExists && Resolved(pa) == Resolved(pb);
+}
+
 }  // namespace
+
+std::string RunFileClash(const QString& ProjectFile)
+{
+    const RunFiles files = RunFiles::ForProject(ProjectFile);
+    const std::pair<QString, const char*> written[] = {
+        {files.Report, "report (.axo)"},
+        {files.Plot, "plot data (.axp)"},
+        {files.Notes, "run notes (.axr)"},
+        {files.NamesFile, "run-control file (names.dat)"},
+        {files.TzDataFile, "load-transfer data (TZDATA.DAT)"},
+    };
+    for (const auto& [file, what] : written) {
+        if (SameFile(files.Input, file))
+            return Format(kRunFileClashMessage, {QDir::toNativeSeparators(files.Input).toStdString(), what});
+    }
+    return {};
+}
 
 RunFiles RunFiles::ForProject(const QString& projectFile)
 {
@@ -57,6 +109,7 @@ RunFiles RunFiles::ForProject(const QString& projectFile)
     files.Notes = RunFilePath(files.Input, kRunNotesExtension);
     files.Folder = project.absolutePath();
     files.NamesFile = project.dir().filePath(kNamesFileName);
+    files.TzDataFile = project.dir().filePath(kTzDataFileName);
     return files;
 }
 
@@ -89,6 +142,9 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
         return {RunStatus::AlreadyRunning, 0, kReinitializeMessage};
     RunningFlag flag;
 
+    // Before anything is written or removed: the project must outlive its run.
+    if (std::string clash = RunFileClash(files.Input); !clash.empty())
+        return NotStarted(std::move(clash));
     for (const QString& path : {files.Input, files.Report, files.Plot, files.Notes}) {
         if (!FitsOnALine(path))
             return NotStarted("The run-control file cannot name this file:\r" + Text(path));

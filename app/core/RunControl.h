@@ -15,6 +15,8 @@ namespace axilo {
 // The reserved integer of the second line; the engine reads and ignores it.
 inline constexpr int kRunReservedValue = 0;
 inline constexpr const char* kNamesFileName = "names.dat";
+// The load-transfer data the engine writes into the project folder.
+inline constexpr const char* kTzDataFileName = "TZDATA.DAT";
 // The engine library, looked for in the program's own folder.
 inline constexpr const char* kEngineLibraryFile = "libAxilo2012_DLL.so";
 inline constexpr const char* kEngineEntryName = "_IAXILO";
@@ -27,9 +29,13 @@ inline constexpr const char* kRunMayHaveErrorsMessage =
     "Please, check output file for results or error messages.";
 inline constexpr const char* kLoadFailedMessage = "Attempt to initialize DLL failed";
 inline constexpr const char* kReinitializeMessage = "Attempt to reinitialize DLL";
+// A project file that is one of its own run's files: the file, then which.
+inline constexpr const char* kRunFileClashMessage =
+    "%s\rThis file is also the run's %s: a run would destroy the project.\rSave the project as an .axd file.";
 
 // The files of one run: the project file and, with its extension replaced,
-// the report, the plot data and the run notes; names.dat in its folder.
+// the report, the plot data and the run notes; names.dat and the engine's
+// load-transfer data in its folder.
 struct RunFiles {
     QString Input;
     QString Report;
@@ -37,6 +43,7 @@ struct RunFiles {
     QString Notes;
     QString Folder;
     QString NamesFile;
+    QString TzDataFile;
 
     // From the full path of the project file (".axd").
     static RunFiles ForProject(const QString& projectFile);
@@ -45,10 +52,18 @@ struct RunFiles {
 // The six lines of names.dat, each ending in CR LF.
 std::string NamesDatText(const RunFiles& files);
 
+// Empty when a run of the project saved as ProjectFile leaves the project
+// file alone. Otherwise the refusal to show: the file is one that the run
+// writes or removes (its report, plot data or run notes, names.dat or the
+// load-transfer data), as the file system resolves the names: links, "."
+// and "..", and letter case as the file system treats it. The file need
+// not exist yet (the Save dialog asks before it is written).
+std::string RunFileClash(const QString& ProjectFile);
+
 enum class RunStatus {
     Completed,            // the engine returned 0
     CompletedWithErrors,  // the engine returned another value
-    NotStarted,           // a path, earlier results, names.dat or the folder would not do
+    NotStarted,           // the project is a run file, or a path, earlier results, names.dat or the folder would not do
     LoadFailed,           // no library, or no entry in it: nothing was called
     AlreadyRunning,       // a run is under way (the call was re-entered)
 };
@@ -69,7 +84,9 @@ struct RunOutcome {
 };
 
 // Runs the engine library at LibraryPath on a saved project:
-// 0. refuses paths that names.dat cannot carry (a line break, a final blank);
+// 0. refuses a project file that is one of the run's own files
+//    (RunFileClash), and paths that names.dat cannot carry (a line break,
+//    a final blank);
 // 1. writes names.dat into the project folder and makes that folder the
 //    current folder (the engine reads names.dat from there);
 // 2. loads the library and resolves its entry; a library without the entry

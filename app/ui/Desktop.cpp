@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include "MessageBoxes.h"
+#include "SaveFileDialog.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -44,9 +45,10 @@ QString TMainDialogs::OpenProject(QWidget* Parent, int& Filter)
 
 QString TMainDialogs::SaveProject(QWidget* Parent, const QString& FileName, const QString& Title)
 {
-    QFileDialog dialog(Parent, Title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // A missing folder, a read-only file and a name the run itself writes
+    // are refused while the dialog is open.
+    TSaveFileDialog dialog(Parent, ProjectSaveRefusal);
+    dialog.setWindowTitle(Title);
     dialog.setDefaultSuffix(QStringLiteral("axd"));
     dialog.setNameFilters({QStringLiteral("AXILO 7.0(*.axd)"), QStringLiteral("All File(*.*)")});
     dialog.selectFile(FileName);

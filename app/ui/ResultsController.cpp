@@ -54,6 +54,12 @@ QString TResultsController::DefaultEngineLibrary()
 
 void TResultsController::Run()
 {
+    // A project saved under one of its run's own names is refused before
+    // the save, which would already rewrite it.
+    if (const std::string clash = RunFileClash(main_.Project().FileName()); !clash.empty()) {
+        ShowInformation(&main_, clash);
+        return;
+    }
     // Save As while the project has no name of its own; a cancelled or
     // failed save (which has said so) ends the run.
     if (!main_.FileSave())

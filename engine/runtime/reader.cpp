@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 namespace axilo::rt {
@@ -98,13 +99,15 @@ RecordReader::RecordReader(std::string text) {
 }
 
 std::optional<RecordReader> RecordReader::fromFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string text;
     char buf[65536];
     std::size_t got = 0;
     while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
-    const bool failed = std::ferror(f) != 0;  // e.g. a folder
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return std::nullopt;
     return RecordReader(std::move(text));

@@ -13,7 +13,9 @@ namespace axilo::rt {
 class RecordReader {
 public:
     explicit RecordReader(std::string text);
-    // Reads a whole file; nullopt when it cannot be opened for reading.
+    // Reads a whole file; nullopt when it cannot be opened for reading or is
+    // no regular file (a folder, a device, a pipe: opening one may wait for
+    // a writer, reading one may never end).
     static std::optional<RecordReader> fromFile(const std::string& path);
 
     // The next whole line (trailing CR removed); nullopt at end of text.

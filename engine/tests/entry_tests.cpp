@@ -1,11 +1,17 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <locale>
 #include <functional>
+#include <map>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -217,6 +223,115 @@ TEST(Entry, VersionLabelIsCutOrPaddedToTwelve) {
     writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
     runEngine(13, test::fixedTime);
     EXPECT_EQ(lines(readFile(dir.file("job.axo")))[2], "                      AXILO for Windows, Version 2012.7.5-lon");
+}
+
+// What a folder holds: each entry's name with its text, or where a link
+// points, or "(other)" for what cannot be read as text.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink())
+            out[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            out[name] = readFile(entry.path());
+        else
+            out[name] = "(other)";
+    }
+    return out;
+}
+
+// A names.dat that names one file twice (directly, through a link, through
+// "." or "..", or as one of the engine's own files names.dat and TZDATA.DAT)
+// would have the run empty the project it reads or write one result over
+// another: flag 1, and no file is written, made or removed. The sample's tip
+// is sand, so a run that went ahead would write TZDATA.DAT.
+TEST(Entry, ANamesDatThatNamesOneFileTwiceTouchesNothing) {
+    struct Case {
+        const char* what;
+        const char* input;
+        const char* report;
+        const char* plot;
+        const char* notes;
+    };
+    const Case cases[] = {
+        {"input is the report", "job.axd", "job.axd", "job.axp", "job.axr"},
+        {"input is the plot data", "job.axd", "job.axo", "job.axd", "job.axr"},
+        {"input is the run notes", "job.axd", "job.axo", "job.axp", "job.axd"},
+        {"report is the plot data", "job.axd", "job.axo", "job.axo", "job.axr"},
+        {"plot data are the run notes", "job.axd", "job.axo", "new.axp", "new.axp"},
+        {"report is the run notes, through '.' and '..'", "job.axd", "new.axo", "job.axp", "sub/../new.axo"},
+        {"report reached through a link to the input", "job.axd", "link.axo", "job.axp", "job.axr"},
+        {"run notes through a link whose target is still to be made", "job.axd", "job.axo", "made.axp",
+         "dangling.axr"},
+        {"input is TZDATA.DAT", "TZDATA.DAT", "job.axo", "job.axp", "job.axr"},
+        {"report is names.dat", "job.axd", "names.dat", "job.axp", "job.axr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        writeFile(dir.file("TZDATA.DAT"), fixture("sample/sample.axd"));
+        writeFile(dir.file("job.axr"), "notes of an earlier run\n");
+        std::filesystem::create_directory(dir.file("sub"));
+        std::filesystem::create_symlink("job.axd", dir.file("link.axo"));
+        std::filesystem::create_symlink("made.axp", dir.file("dangling.axr"));
+        // Absolute and relative names mixed, as a hand-written file may have them.
+        writeFile(dir.file("names.dat"), std::string("2012.7.5\r\n0\r\n") + dir.file(c.input).string() + "\r\n" +
+                                             c.report + "\r\n" + dir.file(c.plot).string() + "\r\n" + c.notes +
+                                             "\r\n");
+        const auto before = folderContents(dir.file(""));
+
+        EXPECT_EQ(runEngine(13, test::fixedTime), 1);
+        EXPECT_EQ(folderContents(dir.file("")), before);
+    }
+}
+
+// An input that is no regular file stops the run at once with flag 1: a pipe
+// would wait for a writer (or never end), a device may never end. Should the
+// run wait all the same, the test gives the pipe a writer, so that it ends.
+TEST(Entry, AnInputThatIsNoRegularFileGivesFlagOneAtOnce) {
+    struct Case {
+        const char* what;
+        const char* input;       // in the folder, or an absolute path
+        bool namesDatIsTheInput; // names.dat itself is the file
+    };
+    const Case cases[] = {
+        {"a pipe", "pipe.axd", false},
+        {"a device", "/dev/null", false},
+        {"a folder", "folder.axd", false},
+        {"names.dat a pipe", "names.dat", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directory(dir.file("folder.axd"));
+        const std::filesystem::path input = c.input[0] == '/' ? std::filesystem::path(c.input) : dir.file(c.input);
+        if (c.namesDatIsTheInput)
+            ASSERT_EQ(mkfifo(dir.file("names.dat").c_str(), 0600), 0);
+        else {
+            ASSERT_TRUE(c.input[0] == '/' || std::string(c.input) == "folder.axd" ||
+                        mkfifo(input.c_str(), 0600) == 0);
+            writeFile(dir.file("names.dat"), "2012.7.5\r\n0\r\n" + input.string() + "\r\n" +
+                                                 dir.file("job.axo").string() + "\r\n" +
+                                                 dir.file("job.axp").string() + "\r\n" +
+                                                 dir.file("job.axr").string() + "\r\n");
+        }
+        const std::filesystem::path pipe = c.namesDatIsTheInput ? dir.file("names.dat") : input;
+
+        auto run = std::async(std::launch::async, [] { return runEngine(13, test::fixedTime); });
+        const bool atOnce = run.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!atOnce) {
+            // The run waits for a writer: one comes and goes at once.
+            const int fd = open(pipe.c_str(), O_WRONLY);
+            if (fd >= 0) close(fd);
+        }
+        EXPECT_TRUE(atOnce) << "the run waited on the input";
+        EXPECT_EQ(run.get(), 1);
+        if (!c.namesDatIsTheInput) {
+            EXPECT_NE(readFile(dir.file("job.axr")).find("THE INPUT DATA FILE CANNOT BE OPENED"), std::string::npos);
+        }
+    }
 }
 
 TEST(Entry, SplitPathAcceptsBothSeparators) {

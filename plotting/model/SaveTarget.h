@@ -1,7 +1,8 @@
 // Where a graph may be saved. The file dialog asks this before the Save
 // Attributes dialog, and the writer asks it again when it writes, so that a
 // file chosen in the dialog is never found wanting only after the bitmap
-// was sized, and a read-only file is never replaced.
+// was sized, and a read-only file is never replaced. The project's Save
+// dialog asks it too (ProjectSaveRefusal).
 #pragma once
 
 #include <QString>

@@ -305,4 +305,35 @@ xdotool type --delay 60 "6.5"
 sleep 0.3
 exit_saving_water_table 6.5 "the focus was not back in the field"
 
+# 8. A project copied to a name of its own run (its report, NAME.axo): the
+# run says so in one message and changes nothing on disk, not even by the
+# save that starts a run.
+step="8 project named as its report"
+named="$scratch/named"
+mkdir -p "$named"
+cp "$fixtures/clay.axd" "$named/pier.axo"
+before=$(cd "$named" && ls -A && md5sum pier.axo)
+(cd "$named" && exec "$program" pier.axo) >>"$scratch/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+main=$(wait_window '^AXILO 2012\.7\.5 - Pier\.axo$' 30) || fail "no main window titled 'AXILO 2012.7.5 - Pier.axo'"
+sleep 1
+focus "$main"
+keys alt+c r
+box=$(wait_window '^Axilo 2012$' 30) || fail "no message box after Run Analysis"
+sleep 1
+[ "$(xdotool search --onlyvisible --name '^Axilo 2012$' | wc -l)" -eq 1 ] || fail "more than one message box"
+text=$(box_text "$box")
+grep -q "This file is also the run's report (.axo)" <<<"$text" || fail "message box says: $text"
+grep -q 'Save the project as an .axd file.' <<<"$text" || fail "message box says: $text"
+shot 8-run-refused
+keys Return
+wait_gone "$box" || fail "the message box did not close on Enter"
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 3) && fail "a save question after the refused run"
+wait_exit "$app"
+after=$(cd "$named" && ls -A && md5sum pier.axo)
+[ "$before" = "$after" ] || fail "files changed on disk: $(diff <(echo "$before") <(echo "$after"))"
+
 echo "e2e: the journey passed (screenshots in $outdir)"

@@ -363,6 +363,130 @@ TEST_F(ProjectDocumentTest, AFailedSaveSaysWhyAndKeepsTheProjectModified)
     EXPECT_TRUE(doc.IsModified());
 }
 
+// A Save As whose write fails takes nothing from the chosen name: the
+// project keeps its earlier name (no caption change), its recent files, its
+// edits and whether Save must ask for a name, so that a later Save and the
+// save question write where the project was. The chosen name is a folder,
+// which passes the dialog's checks and cannot be written.
+TEST_F(ProjectDocumentTest, ASaveAsThatCannotBeWrittenLeavesTheProjectUnderItsEarlierName)
+{
+    const QString folderName = dir.filePath("a folder.axd");
+    ASSERT_TRUE(QDir().mkpath(folderName));
+    const QString broken = dir.filePath("broken.axd");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Pier\r\n1 \r\n1 1 x\r\n");
+    }
+    struct Case {
+        const char* what;
+        QString opened;      // empty: a new project
+        bool needsSaveAs;    // Save must ask for a name
+    };
+    const Case cases[] = {
+        {"an opened project", CopySample("pier.axd"), false},
+        {"a new project", QString(), true},
+        {"a project not read to its end", QFileInfo(broken).absoluteFilePath(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScriptedHost h;
+        TProjectDocument d(h);
+        QStringList changes;
+        QObject::connect(&d, &TProjectDocument::FileNameChanged, [&](const QString& f) { changes.append(f); });
+        if (!c.opened.isEmpty()) {
+            h.openNames.push_back(c.opened);
+            ASSERT_TRUE(d.Open());
+        }
+        const QString earlier = d.FileName();
+        const QStringList recent = d.RecentFiles().Entries();
+        d.Project().SetTitle("Pier 7");
+        d.SetModified(true);
+        changes.clear();
+        h.messages.clear();
+        h.saveNames.push_back(folderName);
+
+        EXPECT_FALSE(d.SaveAs());
+
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].rfind("The project could not be saved as " + folderName.toStdString() + "\r", 0), 0u)
+            << h.messages[0];
+        EXPECT_EQ(d.FileName(), earlier);
+        EXPECT_TRUE(changes.isEmpty());
+        EXPECT_EQ(d.RecentFiles().Entries(), recent);
+        EXPECT_TRUE(d.IsModified());
+        EXPECT_EQ(d.Project().NeedsSaveAs(), c.needsSaveAs);
+        EXPECT_TRUE(QFileInfo(folderName).isDir());
+        // Save goes where the project was: the file itself, or the dialog.
+        const int dialogs = h.saveDialogs;
+        EXPECT_EQ(d.Save(), !c.needsSaveAs);
+        EXPECT_EQ(h.saveDialogs, dialogs + (c.needsSaveAs ? 1 : 0));
+        if (!c.needsSaveAs) {
+            QFile saved(c.opened);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(saved.readAll().startsWith("Pier 7"));
+        }
+    }
+}
+
+// Save As asks what the Save dialog asks (a name chosen there may have
+// changed since): a missing folder, a read-only file (0444: refused even to
+// root, who could write it) and a name the project's own run writes are
+// refused with one message, and nothing changes, on disk or in the project.
+TEST_F(ProjectDocumentTest, SaveAsRefusesWhatTheSaveDialogRefuses)
+{
+    const QString readOnly = dir.filePath("ro.axd");
+    {
+        QFile f(readOnly);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, mode));
+    const QString tzData = dir.filePath("TZDATA.DAT");
+    {
+        QFile f(tzData);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    const QString at = dir.path();
+    struct Case {
+        QString chosen;
+        std::string message;
+    };
+    const Case cases[] = {
+        {readOnly, (at + "/ro.axd").toStdString() + "\rThe file is read-only.\rChoose another file name."},
+        {at + "/missing/pier.axd",
+         (at + "/missing/pier.axd").toStdString() + "\rThe folder does not exist.\rChoose an existing folder."},
+        {at + "/pier.axo", (at + "/pier.axo").toStdString() +
+                               "\rThis file is also the run's report (.axo): a run would destroy the project."
+                               "\rSave the project as an .axd file."},
+        {tzData, tzData.toStdString() +
+                     "\rThis file is also the run's load-transfer data (TZDATA.DAT): a run would destroy the project."
+                     "\rSave the project as an .axd file."},
+    };
+    EditNewProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        host.messages.clear();
+        host.saveNames.push_back(c.chosen);
+        EXPECT_FALSE(doc.SaveAs());
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(doc.FileName(), "NewShaft.axd");
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(at + "/pier.axo"));
+    for (const QString& kept : {readOnly, tzData}) {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "kept");
+    }
+    EXPECT_EQ(QFile::permissions(readOnly) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              mode);
+    QFile::setPermissions(readOnly, mode | QFileDevice::WriteOwner);
+}
+
 TEST_F(ProjectDocumentTest, StartOpensTheProjectTheCommandLineNames)
 {
     const QString project = CopySample("pier.axd");

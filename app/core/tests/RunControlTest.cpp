@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -242,4 +244,122 @@ TEST_F(EngineRunTest, ASecondRunDuringTheCallIsRefused)
     EXPECT_EQ(inner.Message, "Attempt to reinitialize DLL");
     EXPECT_EQ(outer.Status, RunStatus::Completed);
     EXPECT_FALSE(TEngineRun::Running());
+}
+
+namespace {
+
+// What a folder holds: each entry's name with its bytes, or where a link
+// points.
+std::map<QString, std::string> FolderContents(const QString& folder)
+{
+    std::map<QString, std::string> out;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink())
+            out[entry.fileName()] = "-> " + entry.symLinkTarget().toStdString();
+        else if (entry.isFile())
+            out[entry.fileName()] = ReadAll(entry.filePath());
+        else
+            out[entry.fileName()] = "(folder)";
+    }
+    return out;
+}
+
+std::string ClashMessage(const QString& project, const char* what)
+{
+    return project.toStdString() + "\rThis file is also the run's " + what +
+           ": a run would destroy the project.\rSave the project as an .axd file.";
+}
+
+}  // namespace
+
+// A project saved under one of its run's own names would be removed,
+// emptied or written over by the run. The run refuses before anything is
+// written or removed: one message naming the file and which run file it
+// is, the engine never loaded, the folder byte for byte as it was. Names
+// are compared as the file system resolves them: a link to a run file, or
+// a path through "..", is that run file.
+TEST_F(EngineRunTest, AProjectSavedAsOneOfItsRunFilesIsRefusedAndKeptWhole)
+{
+    struct Case {
+        const char* project;  // as the run is given it, relative to the folder
+        const char* saved;    // the file that holds the project
+        const char* what;
+    };
+    const Case cases[] = {
+        {"pier.axo", "pier.axo", "report (.axo)"},
+        {"pier.axp", "pier.axp", "plot data (.axp)"},
+        {"pier.axr", "pier.axr", "run notes (.axr)"},
+        {"names.dat", "names.dat", "run-control file (names.dat)"},
+        {"TZDATA.DAT", "TZDATA.DAT", "load-transfer data (TZDATA.DAT)"},
+        // pier.axd is a link to pier.axo, the run's report.
+        {"pier.axd", "pier.axo", "report (.axo)"},
+        // Given relative to the current folder, through a folder and "..".
+        {"sub/../names.dat", "names.dat", "run-control file (names.dat)"},
+    };
+    const std::string project = ReadAll(files.Input);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QString at = scratch.path();
+        ASSERT_TRUE(QDir(at).mkdir("sub"));
+        WriteAll(at + "/" + c.saved, project);
+        if (QString(c.project) == "pier.axd") {
+            ASSERT_TRUE(QFile::link("pier.axo", at + "/pier.axd"));
+        }
+        ASSERT_TRUE(QDir::setCurrent(at));
+        const auto before = FolderContents(at);
+        int calls = 0;
+        TEngineRun run(AXILO_ENGINE_LIBRARY);
+        run.SetWaitHooks([&] { ++calls; }, {});
+
+        const RunOutcome out = run.Run(RunFiles::ForProject(c.project));
+
+        EXPECT_EQ(out.Status, RunStatus::NotStarted);
+        EXPECT_FALSE(out.EarlierResultsRemoved);
+        // The message names the project file by its absolute path, ".." resolved.
+        EXPECT_EQ(out.Message, ClashMessage(QDir::cleanPath(at + "/" + c.project), c.what));
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(FolderContents(at), before);
+        ASSERT_TRUE(QDir::setCurrent(folder));
+    }
+}
+
+// The rule the Save dialog asks too, where the file may not exist yet. A
+// name is only its run's file when the file system resolves it so: letter
+// case counts where the file system tells cases apart, as here.
+TEST(RunFilesTest, RunFileClashNamesTheRunFileTheProjectWouldBe)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString at = dir.path();
+    ASSERT_TRUE(QDir(at).mkdir("sub"));
+    WriteAll(at + "/pier.axd", "project");
+    WriteAll(at + "/other.axo", "a report");
+    ASSERT_TRUE(QFile::link("other.axo", at + "/link.axd"));
+    ASSERT_TRUE(QFile::link("still to be made.axp", at + "/dangling.axd"));
+    // Run files of another project that a file name of this one resolves to.
+    ASSERT_TRUE(QFile::link("pier.axd", at + "/names.dat"));
+
+    struct Case {
+        const char* project;
+        const char* what;  // null: no clash
+    };
+    const Case cases[] = {
+        {"new.axo", "report (.axo)"},
+        {"sub/../new.axr", "run notes (.axr)"},
+        {"TZDATA.DAT", "load-transfer data (TZDATA.DAT)"},
+        {"dangling.axd", nullptr},  // resolves to still to be made.axp, not to dangling.axp
+        {"link.axd", nullptr},      // other.axo is not link.axo
+        {"pier.axd", "run-control file (names.dat)"},  // names.dat leads to it
+        {"new.axd", nullptr},
+        {"pier.AXO", nullptr},
+        {"tzdata.dat", nullptr},
+        {"names.dat.axd", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        const QString path = at + "/" + c.project;
+        EXPECT_EQ(RunFileClash(path), c.what ? ClashMessage(QDir::cleanPath(path), c.what) : std::string());
+    }
 }

@@ -232,6 +232,37 @@ TEST_F(ResultsTest, FailedSaveStopsTheRunWithItsMessage)
     EXPECT_TRUE(w.PlotLoaded());  // nothing of the earlier run was touched
 }
 
+// A project opened from a file named as its own report: the run refuses
+// before the save that starts it (which would already rewrite the file),
+// with one message; the file stays byte for byte, nothing else appears in
+// its folder, and the graphs of an earlier run stay.
+TEST_F(ResultsTest, ARunOfAProjectNamedAsItsOwnReportIsRefusedBeforeTheSave)
+{
+    const QString project = CopySample("pier.axo", dir.filePath("jobs"));
+    const QByteArray bytes = [&] {
+        QFile f(project);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(bytes.isEmpty());
+    MainWindow& w = Open(project);
+    new TResultsController(w, AXILO_ENGINE_LIBRARY);
+    w.SetPlotLoaded(true);
+
+    w.Actions().Run->trigger();
+
+    EXPECT_EQ(messages, std::vector<std::string>{project.toStdString() +
+                                                 "\rThis file is also the run's report (.axo): a run would destroy "
+                                                 "the project.\rSave the project as an .axd file."});
+    QFile f(project);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    EXPECT_EQ(QDir(dir.filePath("jobs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"pier.axo"}));
+    EXPECT_EQ(dialogs->saveDialogs, 0);
+    EXPECT_TRUE(w.PlotLoaded());
+    EXPECT_FALSE(w.Project().IsModified());
+}
+
 TEST_F(ResultsTest, RunWithErrorsAndNoPlotDataSaysBoth)
 {
     // A design load that the profile never carries: the engine stops before

@@ -144,6 +144,7 @@ public:
     void SetText(int Row, std::string_view Text) override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void SetUnits(int Units) override;
+    bool ConvertsWithinEngineRange(int Units) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;
 
@@ -220,6 +221,7 @@ public:
     void ResetChanged() override;
     void HideForms() override;
     void SetUnits(int Units) override;
+    bool ConvertsWithinEngineRange(int Units) const override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;

@@ -71,7 +71,8 @@ bool TAtomicFile::Open()
     error_.clear();
     errno = 0;
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0) {
+    const bool replacing = ::stat(target_.c_str(), &st) == 0;
+    if (replacing) {
         if (S_ISDIR(st.st_mode)) {
             errno = EISDIR;
             return Fail("Opening the file");
@@ -88,9 +89,13 @@ bool TAtomicFile::Open()
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = TemporaryName(folder);
         // 0666 less the user's mask: the mode of a file the program makes.
-        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
         if (fd_ >= 0) {
             temporary_ = std::move(name);
+            // The old file's mode before any data: a private file never
+            // has a readable copy.
+            if (replacing && ::fchmod(fd_, st.st_mode & 07777) != 0)
+                return Fail("Keeping the permissions");
             return true;
         }
         if (errno != EEXIST)
@@ -126,11 +131,7 @@ bool TAtomicFile::Commit()
         return false;
     }
     errno = 0;
-    struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0;
     bool ok = ::fsync(fd_) == 0 || Fail("Syncing");
-    if (ok && replacing && ::fchmod(fd_, old.st_mode & 07777) != 0)
-        ok = Fail("Keeping the permissions");
     if (ok) {
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0)

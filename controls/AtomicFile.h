@@ -21,13 +21,13 @@ public:
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;
 
-    // Makes the temporary file. Refuses a read-only file (IsReadOnlyPath).
+    // Makes the temporary file, with the old file's permissions (a new
+    // file those of a file the program creates). Refuses a read-only file
+    // (IsReadOnlyPath).
     bool Open();
     // Appends Size bytes; false once any write has failed.
     bool Write(const void* Data, std::size_t Size);
-    // Syncs the data, gives the temporary file the old file's permissions
-    // (a new file those of a file the program creates) and puts it in the
-    // file's place.
+    // Syncs the data and puts the temporary file in the file's place.
     bool Commit();
     // Removes the temporary file; the old file stays.
     void Cancel();

@@ -121,7 +121,8 @@ private:
 
 // Extended-precision values with a unit category. A column with TopDepth
 // holds the tops of the rows and the next column their bottoms; the top of
-// row r and the bottom of row r - 1 stay equal.
+// row r and the bottom of row r - 1 stay equal. Typed text beyond the
+// engine's range (EngineRange.h) is refused with EAssignError.
 class TFloatColumn : public TValueColumn<long double> {
 public:
     static const TColumnClassInfo ClassInfo;

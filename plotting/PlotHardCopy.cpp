@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>

@@ -132,6 +132,8 @@ int TColumn::GetWidth(const TTextMeasure& Canvas) const
 
 void TColumn::SetUnits(int) {}
 
+bool TColumn::ConvertsWithinEngineRange(int) const { return true; }
+
 void TColumn::WriteData(TWriter& Writer) const
 {
     Writer.WriteStrings(headers_);

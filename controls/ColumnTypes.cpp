@@ -1,6 +1,7 @@
 #include "ColumnTypes.h"
 
 #include "ColumnStream.h"
+#include "EngineRange.h"
 #include "Evaluator.h"
 #include "NumberFormat.h"
 #include "Checks.h"
@@ -375,7 +376,12 @@ std::string TFloatColumn::GetText(int Row) const
 void TFloatColumn::SetText(int Row, std::string_view Text)
 {
     CheckRow(Row);
-    SetFloat(Row, EvaluateEntry(Text));
+    const long double x = EvaluateEntry(Text);
+    // Refused as the project file reader would refuse it.
+    if (!IsEngineValue(x))
+        throw EAssignError(Format("Entry must be between %s and %s.", {FormatGeneral(-kMaxEngineValue, 8, 1),
+                                                                       FormatGeneral(kMaxEngineValue, 8, 1)}));
+    SetFloat(Row, x);
 }
 
 int TFloatColumn::GetWidth(const TTextMeasure& Canvas) const
@@ -390,6 +396,12 @@ void TFloatColumn::SetUnits(int Units)
         v *= f;
     for (int r = 0; r < Count(); ++r)
         Changed(r);
+}
+
+bool TFloatColumn::ConvertsWithinEngineRange(int Units) const
+{
+    const long double f = ConversionFactor(Table().Units(), Units, unitCategory_);
+    return std::all_of(Values().begin(), Values().end(), [f](long double v) { return IsEngineValue(v * f); });
 }
 
 void TFloatColumn::WriteData(TWriter& Writer) const

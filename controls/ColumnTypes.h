@@ -121,7 +121,8 @@ private:
 
 // Extended-precision values with a unit category. A column with TopDepth
 // holds the tops of the rows and the next column their bottoms; the top of
-// row r and the bottom of row r - 1 stay equal.
+// row r and the bottom of row r - 1 stay equal. Typed text beyond the
+// engine's range (EngineRange.h) is refused with EAssignError.
 class TFloatColumn : public TValueColumn<long double> {
 public:
     static const TColumnClassInfo ClassInfo;
@@ -144,6 +145,7 @@ public:
     void SetText(int Row, std::string_view Text) override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void SetUnits(int Units) override;
+    bool ConvertsWithinEngineRange(int Units) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;
 
@@ -220,6 +222,7 @@ public:
     void ResetChanged() override;
     void HideForms() override;
     void SetUnits(int Units) override;
+    bool ConvertsWithinEngineRange(int Units) const override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;

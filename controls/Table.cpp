@@ -313,6 +313,16 @@ void TGridTable::SetUnits(int Units)
     NotifyRefresh();
 }
 
+bool TGridTable::ConvertsWithinEngineRange(int Units) const
+{
+    if (Units == units_)
+        return true;
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (!Column(i)->ConvertsWithinEngineRange(Units))
+            return false;
+    return true;
+}
+
 bool TGridTable::IsChanged()
 {
     if (changed_)

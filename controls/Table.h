@@ -176,6 +176,9 @@ public:
     // Widest header line followed by two blanks, at least the kind's minimum.
     virtual int GetWidth(const TTextMeasure& Canvas) const;
     virtual void SetUnits(int Units);
+    // False when SetUnits(Units) would take a value beyond the engine's
+    // range (EngineRange.h).
+    virtual bool ConvertsWithinEngineRange(int Units) const;
     // The common part, then the kind's own part.
     virtual void WriteData(TWriter& Writer) const;
     virtual bool HasEditor() const;
@@ -319,6 +322,9 @@ public:
     // Converts every value, sub-tables depth first, to unit system Units (1
     // English, 2 SI). Does not mark the table changed.
     void SetUnits(int Units);
+    // False when SetUnits(Units) would take a value, sub-tables included,
+    // beyond the engine's range.
+    bool ConvertsWithinEngineRange(int Units) const;
     bool IsChanged();
     // True marks this table; False clears it and everything inside it.
     void SetChanged(bool Value);

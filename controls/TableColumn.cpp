@@ -188,6 +188,15 @@ void TTableColumn::SetUnits(int Units)
     }
 }
 
+bool TTableColumn::ConvertsWithinEngineRange(int Units) const
+{
+    for (const auto& object : Values())
+        if (const auto* sub = dynamic_cast<const TGridTable*>(object.get());
+            sub && !sub->ConvertsWithinEngineRange(Units))
+            return false;
+    return true;
+}
+
 int TTableColumn::GetWidth(const TTextMeasure& Canvas) const
 {
     return std::max(TColumn::GetWidth(Canvas), 2 * Canvas.PixelsPerInch);

@@ -1,5 +1,6 @@
 #include "PlotHardCopy.h"
 
+#include "AtomicFile.h"
 #include "MessageBoxes.h"
 #include "NumberFormat.h"
 #include "PageSetupDialog.h"
@@ -8,16 +9,18 @@
 #include "SaveFileDialog.h"
 #include "SaveTarget.h"
 
+#include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QMargins>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace axilo {
 
@@ -93,30 +96,70 @@ void DrawBitmap(QImage& Bitmap, const TPlotDrawState& Window, int Ppi)
     DrawPlot(painter, BitmapDrawState(Window, {Bitmap.width(), Bitmap.height()}, Ppi));
 }
 
+namespace {
+
+void PutLE(std::vector<unsigned char>& Out, std::uint32_t Value, int Bytes)
+{
+    for (int i = 0; i < Bytes; ++i)
+        Out.push_back(static_cast<unsigned char>(Value >> (8 * i)));
+}
+
+// The 54-byte head of a 24-bit BMP file, rows bottom-up.
+std::vector<unsigned char> BmpHead(const QImage& Bitmap)
+{
+    const long long bytes = BitmapFileBytes(Bitmap.width(), Bitmap.height());
+    std::vector<unsigned char> head{'B', 'M'};
+    PutLE(head, static_cast<std::uint32_t>(bytes), 4);
+    PutLE(head, 0, 4);   // reserved
+    PutLE(head, 54, 4);  // where the rows start
+    PutLE(head, 40, 4);  // size of the information head
+    PutLE(head, static_cast<std::uint32_t>(Bitmap.width()), 4);
+    PutLE(head, static_cast<std::uint32_t>(Bitmap.height()), 4);
+    PutLE(head, 1, 2);   // planes
+    PutLE(head, 24, 2);  // bits per pixel
+    PutLE(head, 0, 4);   // no compression
+    PutLE(head, static_cast<std::uint32_t>(bytes - 54), 4);
+    PutLE(head, static_cast<std::uint32_t>(std::max(0, Bitmap.dotsPerMeterX())), 4);
+    PutLE(head, static_cast<std::uint32_t>(std::max(0, Bitmap.dotsPerMeterY())), 4);
+    PutLE(head, 0, 4);  // colours used
+    PutLE(head, 0, 4);  // important colours
+    return head;
+}
+
+}  // namespace
+
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error)
 {
-    // Checked again here: the file may have been marked read-only since it
-    // was chosen, and QSaveFile would replace it when run by root.
-    if (IsReadOnlyFile(FileName)) {
-        Error = QStringLiteral("The file is read-only.");
+    // The rows are written from 24-bit pixels; any other bitmap is
+    // converted first, so that a conversion that runs out of memory is
+    // known before the file is touched.
+    const QImage rgb =
+        Bitmap.format() == QImage::Format_RGB888 ? Bitmap : Bitmap.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull()) {
+        Error = QString::fromLatin1(kNoMemoryMessage);
         return false;
     }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Error = file.errorString();
-        return false;
+    TAtomicFile file(QFile::encodeName(FileName).toStdString());
+    bool ok = file.Open();
+    if (ok) {
+        const std::vector<unsigned char> head = BmpHead(rgb);
+        ok = file.Write(head.data(), head.size());
     }
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(Bitmap)) {
-        Error = writer.errorString();
-        file.cancelWriting();
-        return false;
+    const std::size_t width = static_cast<std::size_t>(rgb.width());
+    std::vector<unsigned char> row((width * 3 + 3) / 4 * 4, 0);
+    for (int y = rgb.height() - 1; ok && y >= 0; --y) {
+        const uchar* pixel = rgb.constScanLine(y);
+        for (std::size_t x = 0; x < width; ++x) {  // RGB in memory, BGR in the file
+            row[3 * x] = pixel[3 * x + 2];
+            row[3 * x + 1] = pixel[3 * x + 1];
+            row[3 * x + 2] = pixel[3 * x];
+        }
+        ok = file.Write(row.data(), row.size());
     }
-    if (!file.commit()) {
-        Error = file.errorString();
-        return false;
-    }
-    return true;
+    if (ok && file.Commit())
+        return true;
+    Error = QString::fromStdString(file.Error());
+    return false;
 }
 
 void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMargins& Margins)

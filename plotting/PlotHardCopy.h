@@ -44,9 +44,12 @@ bool PrintGraph(QPrinter& Printer, const TPlotDrawState& Window, const TPageMarg
 // Draws the picture on the whole bitmap at Ppi.
 void DrawBitmap(QImage& Bitmap, const TPlotDrawState& Window, int Ppi);
 
-// Writes the bitmap as a BMP file, replacing the file only when the whole
-// of it was written and never when it is read-only (IsReadOnlyFile). False
-// with the reason in Error on failure.
+// Writes the bitmap as a 24-bit BMP file through the atomic writer
+// (AtomicFile.h), replacing the file only when the whole of it was written
+// and never when it is read-only. A bitmap of 24-bit pixels is written as
+// it is, row by row; any other is converted first, and a conversion that
+// runs out of memory gives kNoMemoryMessage before the file is touched.
+// False with the reason in Error on failure.
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error);
 
 // The Plot menu's "&Print...": the print dialog (PDF output is offered when

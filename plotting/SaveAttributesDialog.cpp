@@ -83,7 +83,9 @@ void TdlgFormat::btnOKClick()
             return;
     const auto size = BitmapSize(dePPI->Number(), deWidth->Number(), deHeight->Number());
     QImage image;
-    if (size)
+    // A bitmap larger than the memory the program may take is refused
+    // before it is made.
+    if (size && BitmapFitsMemory(*size, AvailableMemoryBytes()))
         image = QImage(size->Width, size->Height, QImage::Format_RGB888);
     if (image.isNull()) {  // too large, or the memory ran out
         done(mrAbort);

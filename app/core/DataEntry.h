@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DataEdit.h"
+#include "EngineRange.h"
 #include "ProgramData.h"
 #include "ProjectValues.h"
 
@@ -44,10 +45,13 @@ enum class EField {
 long double& Value(TProjectValues& Values, EField Field);
 long double Value(const TProjectValues& Values, EField Field);
 
-// "No upper limit" for a field: the numeric edit's own default.
-inline constexpr long double kNone = ::axilo::DataEdit::kNoLimit;
+// "No upper limit" for a field: no more than the engine holds, as the
+// project file reader refuses the rest. The lower limit of every field is
+// its negative.
+inline constexpr long double kNone = kMaxEngineValue;
+inline constexpr long double kMinVal = -kMaxEngineValue;
 
-// One numeric field of a window. MinVal is always "none".
+// One numeric field of a window. MinVal is always kMinVal.
 struct TFieldSpec {
     EField Field;
     std::string_view Caption;      // "&" marks the access key

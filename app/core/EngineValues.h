@@ -4,18 +4,16 @@
 // two of them would add up to infinity in a graph.
 #pragma once
 
+#include "EngineRange.h"
 #include "WordRead.h"
 
 namespace axilo {
-
-inline constexpr long double kMaxEngineValue = 3.40282347e38L;  // the largest float
-inline constexpr const char* kValueOutOfRange = "The number is beyond the range of the engine's values.";
 
 // The next word as a real, refused (located) beyond the engine's range.
 inline long double ReadEngineValue(TWordReader& Reader)
 {
     const long double value = Reader.ReadFloat();
-    if (value > kMaxEngineValue || value < -kMaxEngineValue)
+    if (!IsEngineValue(value))
         Reader.RaiseAtLastWord(kValueOutOfRange);
     return value;
 }

@@ -1,5 +1,6 @@
 #include "ProgramData.h"
 
+#include "AtomicFile.h"
 #include "ColumnTypes.h"
 #include "DecimalSeparator.h"
 #include "EngineValues.h"
@@ -9,7 +10,6 @@
 #include "WordRead.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -82,6 +82,19 @@ bool IsIntegerItem(int Soil, Item I)
     }
 }
 
+// The scalars converted into unit system Units from the other one.
+void ConvertScalars(TProjectValues& Values, int Units)
+{
+    const bool toSI = Units == kSI;
+    const long double length = toSI ? 1.0L / kFeetPerMetre : kFeetPerMetre;
+    const long double modulus = toSI ? 1.0L / kPsiPerKPa : kPsiPerKPa;
+    const long double force = toSI ? 1.0L / kTonsPerKN : kTonsPerKN;
+    for (long double TProjectValues::*field : kLengthFields)
+        Values.*field *= length;
+    Values.ElasticModulus *= modulus;
+    Values.DesignLoad *= force;
+}
+
 }  // namespace
 
 std::string FloatToText(long double Value) { return FormatGeneral(Value, 8, 0); }
@@ -116,17 +129,23 @@ void TProgramData::SetUnits(int Units)
     // Also when the system stays: a new project brings every table back to
     // English units this way.
     tables_.SetUnits(Units);
-    if (differs) {
-        const bool toSI = Units == kSI;
-        const long double length = toSI ? 1.0L / kFeetPerMetre : kFeetPerMetre;
-        const long double modulus = toSI ? 1.0L / kPsiPerKPa : kPsiPerKPa;
-        const long double force = toSI ? 1.0L / kTonsPerKN : kTonsPerKN;
-        for (long double TProjectValues::*field : kLengthFields)
-            values_.*field *= length;
-        values_.ElasticModulus *= modulus;
-        values_.DesignLoad *= force;
-    }
+    if (differs)
+        ConvertScalars(values_, Units);
     emit UnitsChanged(Units);
+}
+
+bool TProgramData::CanSetUnits(int Units) const
+{
+    Units = std::clamp(Units, kEnglish, kSI);
+    if (Units == values_.Units)
+        return true;
+    TProjectValues converted = values_;
+    ConvertScalars(converted, Units);
+    for (long double TProjectValues::*field : kLengthFields)
+        if (!IsEngineValue(converted.*field))
+            return false;
+    return IsEngineValue(converted.ElasticModulus) && IsEngineValue(converted.DesignLoad) &&
+           tables_.ConvertsWithinEngineRange(Units);
 }
 
 void TProgramData::StoreValues(const TProjectValues& Values)
@@ -261,16 +280,10 @@ std::string TProgramData::SaveToFile()
 {
     if (unreadRest_)
         return "The project was not read to the end of its file; save it under a name with Save As.";
-    const std::string text = WriteText();
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        // The unfinished copy is dropped with the QSaveFile.
-        const std::string reason = file.errorString().toStdString();
+    const std::string reason = WriteFileAtomically(QFile::encodeName(fileName_).toStdString(), WriteText());
+    if (!reason.empty())
         return "The project could not be saved as " + fileName_.toStdString() + "\r" + reason +
                "\rThe file on disk was left as it was.";
-    }
     SetModified(false);
     return {};
 }

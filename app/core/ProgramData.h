@@ -23,6 +23,10 @@ namespace axilo {
 // while the project has it.
 inline constexpr const char* kNewProjectName = "NewShaft.axd";
 
+// Shown when the unit system is not switched (CanSetUnits).
+inline constexpr const char* kUnitsNotSwitchedMessage =
+    "The units were not switched: a value of the project would be beyond the range of the engine's values.";
+
 // A real of the project file's header records: general format with 8
 // significant digits, no minimum exponent digits, the separator in force
 // (0, 2.5, 3, 0.7, 0.0001, 3E8, 1E-5).
@@ -54,6 +58,10 @@ public:
     // Switches the unit system (clamped to 1..2) and every soil table;
     // converts the scalars only when the system changes. Emits UnitsChanged.
     void SetUnits(int Units);
+    // False when SetUnits(Units) would take a value of the project, scalar
+    // or table cell, beyond the engine's range: the project could no longer
+    // be saved, so the switch is not made (kUnitsNotSwitchedMessage).
+    bool CanSetUnits(int Units) const;
     int Units() const { return values_.Units; }
 
     TSoilTables& Tables() const { return tables_; }

@@ -1,5 +1,6 @@
 #include "RunControl.h"
 
+#include "AtomicFile.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
 #include "ProgramInfo.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -149,13 +149,10 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
         if (!FitsOnALine(path))
             return NotStarted("The run-control file cannot name this file:\r" + Text(path));
     }
-    QSaveFile names(files.NamesFile);
-    const std::string text = NamesDatText(files);
-    if (!names.open(QIODevice::WriteOnly) ||
-        names.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !names.commit())
-        return NotStarted("The run-control file could not be written:\r" + Text(files.NamesFile) + "\r" +
-                          Text(names.errorString()));
+    if (const std::string reason =
+            WriteFileAtomically(QFile::encodeName(files.NamesFile).toStdString(), NamesDatText(files));
+        !reason.empty())
+        return NotStarted("The run-control file could not be written:\r" + Text(files.NamesFile) + "\r" + reason);
 
     // The engine opens names.dat in the current folder: running it anywhere
     // else would read another project's run-control file.

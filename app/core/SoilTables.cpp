@@ -221,6 +221,13 @@ void TSoilTables::SetUnits(int Units)
         t->SetUnits(Units);
 }
 
+bool TSoilTables::ConvertsWithinEngineRange(int Units)
+{
+    const std::vector<TGridTable*> tables = All();
+    return std::all_of(tables.begin(), tables.end(),
+                       [Units](const TGridTable* t) { return t->ConvertsWithinEngineRange(Units); });
+}
+
 bool TSoilTables::IsChanged()
 {
     for (TGridTable* t : All())

@@ -73,6 +73,8 @@ public:
     void Reset();
     // Every table to unit system Units (1 English, 2 SI).
     void SetUnits(int Units);
+    // False when SetUnits(Units) would take a value beyond the engine's range.
+    bool ConvertsWithinEngineRange(int Units);
     // Any table reports a change / clears every table's flag.
     bool IsChanged();
     void ResetChanged();

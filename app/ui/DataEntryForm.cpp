@@ -82,6 +82,7 @@ int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Gri
     edit->SetCaption(DataEntryText(Spec.Caption));
     edit->SetUnitsString(DataEntryText(Spec.UnitsString));
     edit->SetMaxVal(Spec.MaxVal);
+    edit->SetMinVal(DataEntry::kMinVal);
     edit->SetEditLabel(label);
     // Room for every value the unit switch can produce.
     edit->setMinimumWidth(edit->ValueWidth());

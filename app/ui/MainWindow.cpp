@@ -246,6 +246,11 @@ void MainWindow::UpdateCaption()
 
 void MainWindow::ChooseUnits(int Units)
 {
+    if (!Project().CanSetUnits(Units)) {
+        ShowInformation(this, kUnitsNotSwitchedMessage);
+        (Project().Units() == kSI ? actions_->SIUnits : actions_->EnglishUnits)->setChecked(true);
+        return;
+    }
     if (Units != Project().Units())
         SetModified(true);
     Project().SetUnits(Units);

@@ -2,9 +2,15 @@
 
 #include "IntegerHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace axilo {
 
@@ -104,6 +110,43 @@ long long BitmapFileBytes(int Width, int Height)
 {
     const long long row = (static_cast<long long>(Width) * 24 + 31) / 32 * 4;
     return 54 + row * Height;
+}
+
+long long AvailableMemoryBytes()
+{
+    long long available = std::numeric_limits<long long>::max();
+    // MemAvailable and SwapFree, in kB.
+    if (std::FILE* f = std::fopen("/proc/meminfo", "r")) {
+        char name[64];
+        long long kb = 0;
+        long long sum = 0;
+        int found = 0;
+        while (std::fscanf(f, "%63s %lld kB", name, &kb) == 2)
+            if (std::strcmp(name, "MemAvailable:") == 0 || std::strcmp(name, "SwapFree:") == 0) {
+                sum += kb * 1024;
+                ++found;
+            }
+        std::fclose(f);
+        if (found == 2)
+            available = sum;
+    }
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        long long pages = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%lld", &pages) != 1)
+                pages = 0;
+            std::fclose(f);
+        }
+        const long long held = pages * ::sysconf(_SC_PAGESIZE);
+        available = std::min(available, std::max(0LL, static_cast<long long>(limit.rlim_cur) - held));
+    }
+    return available;
+}
+
+bool BitmapFitsMemory(TBitmapSize Size, long long Available)
+{
+    return BitmapFileBytes(Size.Width, Size.Height) <= Available - kMemoryReserveBytes;
 }
 
 std::optional<TBitmapSize> BitmapSize(long double Ppi, long double WidthInches, long double HeightInches)

@@ -72,4 +72,18 @@ long long BitmapFileBytes(int Width, int Height);
 // reported as running out of memory.
 std::optional<TBitmapSize> BitmapSize(long double Ppi, long double WidthInches, long double HeightInches);
 
+// The memory the program may still take: what the system has available
+// (free memory the kernel can give, and free swap), and no more than the
+// address-space limit (ulimit -v) leaves beside what the program holds.
+long long AvailableMemoryBytes();
+
+// Room kept for the rest of the program beside a bitmap.
+inline constexpr long long kMemoryReserveBytes = 64LL << 20;
+
+// A bitmap is drawn and saved in its own 24-bit rows, as large as the
+// file's; it is made only when those fit in Available with the reserve
+// beside them, so that the program is never stopped for lack of memory
+// while it draws.
+bool BitmapFitsMemory(TBitmapSize Size, long long Available);
+
 }  // namespace axilo

@@ -1,19 +1,17 @@
 #include "SaveTarget.h"
 
+#include "AtomicFile.h"
 #include "NumberFormat.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace axilo {
 
 bool IsReadOnlyFile(const QString& FileName)
 {
-    const QFileInfo info(FileName);
-    if (!info.exists())
-        return false;
-    // isWritable() asks the system, which lets root write anything.
-    return !info.permissions().testFlag(QFileDevice::WriteOwner) || !info.isWritable();
+    return IsReadOnlyPath(QFile::encodeName(FileName).toStdString());
 }
 
 std::string SaveTargetRefusal(const QString& FileName)

@@ -11,10 +11,7 @@
 
 namespace axilo {
 
-// True when FileName exists and is read-only: its owner's write bit is
-// clear (chmod a-w, a file manager's read-only mark), or the user running
-// the program may not write it. The mode bits decide for root too, who may
-// write any file: a file marked read-only is kept whoever runs the program.
+// IsReadOnlyPath (AtomicFile.h) of a file name of the program.
 bool IsReadOnlyFile(const QString& FileName);
 
 // Empty when a bitmap may be saved to FileName: its folder exists and the

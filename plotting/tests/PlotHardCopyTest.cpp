@@ -1,6 +1,7 @@
 #include "PlotHardCopy.h"
 
 #include "DecimalSeparator.h"
+#include "MemoryLimit.h"
 #include "MessageBoxes.h"
 #include "SampleGraphs.h"
 #include "SaveAttributesDialog.h"
@@ -310,6 +311,69 @@ QByteArray Contents(const QString& Path)
 {
     QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The longest name the file system takes (255 bytes) is saved again and
+// again: the temporary file's name does not grow with it.
+TEST_F(HardCopy, ABitmapUnderTheLongestNameIsSavedAgain)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString(251, QLatin1Char('n')) + ".bmp");
+    for (const QRgb colour : {kBlue, kBlack, kWhite}) {
+        QImage bitmap(40, 30, QImage::Format_RGB888);
+        bitmap.fill(colour);
+        QString error;
+        ASSERT_TRUE(axilo::SaveBitmapFile(bitmap, file, error)) << error.toStdString();
+        EXPECT_EQ(QImage(file).pixel(20, 15), colour);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Where memory is short the bitmap is written whole, or not at all with
+// the old file kept: a 4000 x 4000 bitmap of 24-bit pixels (48 MB) needs
+// no copy to be written; one of 32-bit pixels (64 MB) needs a 24-bit copy
+// of 48 MB, which 32 MB of room cannot give.
+TEST_F(HardCopy, WhereMemoryIsShortABitmapIsSavedWholeOrNotAtAll)
+{
+    if (!axilo::test::kAllocationsMayFail)
+        GTEST_SKIP() << "the address sanitizer stops the program where an allocation fails";
+    struct Case {
+        QImage::Format format;
+        bool saved;
+    };
+    for (const Case c : {Case{QImage::Format_RGB888, true}, Case{QImage::Format_ARGB32, false}}) {
+        SCOPED_TRACE(c.format);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("graph.bmp");
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QImage bitmap(4000, 4000, c.format);
+        ASSERT_FALSE(bitmap.isNull());
+        bitmap.fill(kBlue);
+        bitmap.setPixel(0, 0, kBlack);
+        QString error;
+        bool saved = false;
+        {
+            const axilo::test::MemoryLimit limit(32LL << 20);
+            ASSERT_TRUE(limit.Active());
+            saved = axilo::SaveBitmapFile(bitmap, file, error);
+        }
+        EXPECT_EQ(saved, c.saved) << error.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(QFileInfo(file).size(), axilo::BitmapFileBytes(4000, 4000));
+            const QImage loaded(file);
+            ASSERT_EQ(loaded.size(), QSize(4000, 4000));
+            EXPECT_EQ(loaded.pixel(0, 0), kBlack);
+            EXPECT_EQ(loaded.pixel(3999, 3999), kBlue);
+        } else {
+            EXPECT_EQ(error.toStdString(), axilo::kNoMemoryMessage);
+            EXPECT_EQ(Contents(file), "old");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
 }
 
 TEST_F(HardCopy, AReadOnlyFileIsNeverReplacedEvenByRoot)

@@ -2,7 +2,9 @@
 
 #include "DataEditWidget.h"
 #include "DecimalSeparator.h"
+#include "MemoryLimit.h"
 #include "MessageBoxes.h"
+#include "PrintLayout.h"
 
 #include <QDir>
 #include <QImage>
@@ -102,6 +104,37 @@ TEST_F(SaveAttributes, ABitmapThatCannotBeMadeClosesWithAbort)
     dialog.btnOK->click();
     EXPECT_EQ(dialog.result(), TdlgFormat::mrAbort);
     EXPECT_TRUE(bitmap.isNull());
+    EXPECT_TRUE(messages.empty());  // the caller reports it
+}
+
+// Where the program may take only 256 MB more, a bitmap of 20 x 20 in at
+// 1000 ppi (20000 x 20000 pixels, 1.2 GB of 24-bit rows) is refused before
+// it is made; 2 x 2 in at 1000 ppi (12 MB) is made.
+TEST_F(SaveAttributes, ABitmapLargerThanTheMemoryLeftIsRefusedBeforeItIsMade)
+{
+    if (!axilo::test::kAllocationsMayFail)
+        GTEST_SKIP() << "the address sanitizer holds an address space of its own";
+    struct Case {
+        const char* inches;
+        int result;
+    };
+    for (const Case c : {Case{"20", TdlgFormat::mrAbort}, Case{"2", QDialog::Accepted}}) {
+        SCOPED_TRACE(c.inches);
+        bitmap = QImage();
+        dialog.setResult(0);
+        Type(dialog.dePPI, "1000");
+        Type(dialog.deWidth, c.inches);
+        Type(dialog.deHeight, c.inches);
+        const axilo::test::MemoryLimit limit(256LL << 20);
+        ASSERT_TRUE(limit.Active());
+        const long long left = axilo::AvailableMemoryBytes();
+        EXPECT_LE(left, 256LL << 20);
+        EXPECT_GT(left, 128LL << 20);
+        dialog.btnOK->click();
+        EXPECT_EQ(dialog.result(), c.result);
+        EXPECT_EQ(bitmap.isNull(), c.result == TdlgFormat::mrAbort);
+        dialog.show();
+    }
     EXPECT_TRUE(messages.empty());  // the caller reports it
 }
 

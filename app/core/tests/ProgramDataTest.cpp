@@ -481,6 +481,48 @@ TEST_F(ProjectTest, FailedSaveOverAFolderReportsAndStaysModified)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
 
+// A name of 250 characters is within the file system's 255 bytes, but the
+// name and a six-letter temporary suffix was not: every save after the
+// first failed. The second and third saves write the new water table.
+TEST_F(ProjectTest, AProjectUnderTheLongestNamesIsSavedAgain)
+{
+    for (int length : {250, 255}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(static_cast<std::size_t>(length) - 4, 'n') + ".axd";
+        data.SetFileName(Path(name.c_str()));
+        for (long double depth : {1.5L, 2.5L, 3.5L}) {
+            data.SetWaterTableDepth(depth);
+            data.SetModified(true);
+            ASSERT_EQ(data.SaveToFile(), "");
+            EXPECT_FALSE(data.IsModified());
+            TSoilTables otherTables;
+            TProgramData other(otherTables);
+            ASSERT_EQ(other.CreateFromFile(Path(name.c_str()), true), "");
+            EXPECT_EQ(other.WaterTableDepth(), depth);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+}
+
+// A project that cannot be saved says why in the system's words.
+TEST_F(ProjectTest, AFailedSaveNamesItsCause)
+{
+    struct Case {
+        std::string name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {std::string(252, 'n') + ".axd", "\rFile name too long\r"},
+        {"missing/old.axd", "\rNo such file or directory\r"},
+    };
+    for (const Case& c : cases) {
+        data.SetFileName(Path(c.name.c_str()));
+        const std::string message = data.SaveToFile();
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(message.find("Unknown error"), std::string::npos) << message;
+    }
+}
+
 // The superuser passes a folder's permission bits through these capabilities.
 // For its lifetime this lowers them from the calling thread's effective set
 // (they stay permitted and come back at the end), so that the bits refuse root

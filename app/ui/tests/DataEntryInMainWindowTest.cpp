@@ -5,6 +5,7 @@
 #include "LoadingForm.h"
 #include "MainWindowFixture.h"
 #include "ShaftPropertiesWindow.h"
+#include "WaterTableWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -151,6 +152,63 @@ TEST_F(DataEntryInMainWindow, LengthThenLoadZeroesTheOtherAndSetsTheDesignContro
     EXPECT_EQ(main.Project().DesignLoad(), 100);
     EXPECT_EQ(main.Project().DesignControl(), DesignControl::DesignLoad);
     EXPECT_TRUE(main.IsModified());
+}
+
+// A depth beyond the engine's range is refused when the field is left, as
+// the project reader would refuse it: the project keeps its depth, so what
+// is saved opens again.
+TEST_F(DataEntryInMainWindow, AValueBeyondTheEngineIsRefusedAndTheProjectOpensAgain)
+{
+    MainWindow& main = Start();
+    const QString file = dir.filePath("water.axd");
+    main.Project().SetFileName(file);
+    main.Actions().WaterTable->trigger();
+    auto* water = Child<TfrmWaterDepth>(TChildKind::WaterTable);
+    ASSERT_NE(water, nullptr);
+    TDataEdit* depth = water->Field(EField::WaterTableDepth);
+    Type(depth, "1e39");
+    main.Actions().Save->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Entry must be less than or equal to 3.4028234E38");
+    EXPECT_EQ(QApplication::focusWidget(), depth);
+    EXPECT_EQ(main.Project().WaterTableDepth(), 0);
+
+    // The largest depth the field takes is saved and opens again.
+    messages.clear();
+    main.Actions().Save->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Record(file, 5), "1 3.4028234E38 0 2.5 3");
+    TSoilTables tables;
+    TProgramData reopened(tables);
+    EXPECT_EQ(reopened.CreateFromFile(file, true), "");
+    EXPECT_EQ(reopened.WaterTableDepth(), kMaxEngineValue);
+}
+
+// 2E38 m of water depth is 6.6E38 ft (x 3.2808), beyond the engine's
+// range: the switch to English units is refused with one message and the
+// project stays in SI, savable. 2E37 m is 6.5616798E37 ft: switched.
+TEST_F(DataEntryInMainWindow, AUnitSwitchBeyondTheEngineIsRefused)
+{
+    MainWindow& main = Start();
+    main.Actions().SIUnits->trigger();
+    main.Actions().WaterTable->trigger();
+    auto* water = Child<TfrmWaterDepth>(TChildKind::WaterTable);
+    ASSERT_NE(water, nullptr);
+    Type(water->Field(EField::WaterTableDepth), "2e38");
+    main.Actions().EnglishUnits->trigger();
+    EXPECT_EQ(messages, std::vector<std::string>{kUnitsNotSwitchedMessage});
+    EXPECT_EQ(main.Project().Units(), kSI);
+    EXPECT_TRUE(main.Actions().SIUnits->isChecked());
+    EXPECT_EQ(main.Project().WaterTableDepth(), 2e38L);
+    EXPECT_EQ(water->FieldLabel(EField::WaterTableDepth)->text(), "&Depth of water table (m)");
+
+    // 2E37 m is 6.6E37 ft: switched.
+    messages.clear();
+    Type(water->Field(EField::WaterTableDepth), "2e37");
+    main.Actions().EnglishUnits->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(main.Project().Units(), kEnglish);
+    EXPECT_NEAR(static_cast<double>(main.Project().WaterTableDepth()), 6.5616798e37, 1e30);
 }
 
 TEST_F(DataEntryInMainWindow, UpliftWithItsFactorIsSavedInRecord3)

@@ -264,6 +264,8 @@ TEST_F(TableFormTest, RefusedEntryKeepsTheCellAndTheWindowOpenUntilMended)
         {"arithmetic fault", 1, "1/0", "Division by zero", true},
         {"fraction in an integer column", 3, "2.5", "Entry must be an integer.", true},
         {"integer above its limit", 3, "101", "Entry must be between 0 and 100.", true},
+        // The project file could not be read back with it.
+        {"beyond the engine's range", 1, "1e39", "Entry must be between -3.4028234E38 and 3.4028234E38.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -195,4 +195,28 @@ TEST(BitmapSize, InchesTimesPixelsPerInchRoundedHalvesToEven)
     }
 }
 
+// The 24-bit rows of the bitmap and the reserve must fit in what is left:
+// 26 x 26 in at 1000 ppi is 26000 rows of 78000 bytes, 2028000054 bytes
+// with the head.
+TEST(BitmapSize, ABitmapIsMadeOnlyWhenItsRowsAndTheReserveFit)
+{
+    const TBitmapSize large{26000, 26000};
+    const long long need = 2028000054LL;
+    ASSERT_EQ(axilo::BitmapFileBytes(large.Width, large.Height), need);
+    struct Case {
+        long long available;
+        bool fits;
+    };
+    const Case cases[] = {
+        {4LL << 30, true},
+        {need + axilo::kMemoryReserveBytes, true},
+        {need + axilo::kMemoryReserveBytes - 1, false},
+        {need, false},
+        {0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(axilo::BitmapFitsMemory(large, c.available), c.fits) << c.available;
+    EXPECT_TRUE(axilo::BitmapFitsMemory({432, 288}, axilo::kMemoryReserveBytes + 373302));
+}
+
 }  // namespace

@@ -292,9 +292,14 @@ bool breakBefore(const QTextBlock& block)
     return true;
 }
 
-// A page break before the first group of blocks that a page end cuts; false
-// when there is none, or when a break cannot help it.
-bool breakBeforeFirstCutGroup(QTextDocument& doc)
+// The groups of blocks that one page must hold, as stretches, with the first
+// block of each.
+struct Groups {
+    std::vector<manual::Stretch> stretches;
+    std::vector<QTextBlock> firsts;
+};
+
+Groups blockGroups(QTextDocument& doc)
 {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     std::vector<QTextBlock> blocks;
@@ -303,12 +308,21 @@ bool breakBeforeFirstCutGroup(QTextDocument& doc)
         blocks.push_back(b);
         kinds.push_back(kindOf(b));
     }
-    const std::vector<manual::Group> groups = manual::keepTogether(kinds);
-    std::vector<manual::Stretch> stretches;
-    for (const manual::Group& g : groups)
-        stretches.push_back({topOf(layout, blocks[g.first]), bottomOf(layout, blocks[g.last], g.wholeLast)});
-    const int cut = manual::firstCutStretch(stretches, kPageHeight, kBodyHeight);
-    return cut >= 0 && breakBefore(blocks[groups[cut].first]);
+    Groups groups;
+    for (const manual::Group& g : manual::keepTogether(kinds)) {
+        groups.stretches.push_back({topOf(layout, blocks[g.first]), bottomOf(layout, blocks[g.last], g.wholeLast)});
+        groups.firsts.push_back(blocks[g.first]);
+    }
+    return groups;
+}
+
+// A page break before the first group of blocks that a page end cuts; false
+// when there is none, or when a break cannot help it.
+bool breakBeforeFirstCutGroup(QTextDocument& doc)
+{
+    const Groups groups = blockGroups(doc);
+    const int cut = manual::firstCutStretch(groups.stretches, kPageHeight, kBodyHeight);
+    return cut >= 0 && breakBefore(groups.firsts[static_cast<std::size_t>(cut)]);
 }
 
 // The rows of every table, as stretches, with their table and row number.
@@ -340,23 +354,38 @@ Rows tableRows(QTextDocument& doc)
     return rows;
 }
 
+// A page break before a table, or before the headings and caption that lead
+// to it; false when there was one already.
+bool breakBeforeTable(QTextTable* table)
+{
+    QTextCursor c = table->firstCursorPosition();
+    QTextBlock lead;
+    if (c.movePosition(QTextCursor::PreviousBlock)) {
+        for (QTextBlock b = c.block(); b.isValid(); b = b.previous()) {
+            const Block kind = kindOf(b);
+            if (kind != Block::Heading && kind != Block::TableCaption) break;
+            lead = b;
+        }
+    }
+    if (lead.isValid()) return breakBefore(lead);
+    QTextTableFormat f = table->format();
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(f);
+    return true;
+}
+
 // Qt's layout cuts a table row between the lines of its cells, and takes it
 // to the next page whole only when its top lies below the foot of the page.
-// The first row cut is moved so: the row above it grows down to the foot (a
-// first row moves with the table, by a page break before it).
+// The first row cut is moved so: the row above it grows down to the foot. The
+// header row and the first row under it go with the whole table instead.
 bool moveFirstCutRow(QTextDocument& doc)
 {
     const Rows rows = tableRows(doc);
     const int cut = manual::firstCutStretch(rows.stretches, kPageHeight, kBodyHeight);
     if (cut < 0) return false;
     const auto [table, r] = rows.rows[static_cast<std::size_t>(cut)];
-    if (r == 0) {
-        QTextTableFormat f = table->format();
-        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        table->setFormat(f);
-        return true;
-    }
+    if (r <= table->format().headerRowCount()) return breakBeforeTable(table);
     const double top = rows.stretches[static_cast<std::size_t>(cut)].top;
     const double foot = (manual::pageAt(top, kPageHeight) + 1) * kPageHeight - kMargin;
     const double grow = foot - top + 1;
@@ -379,12 +408,14 @@ void paginate(QTextDocument& doc)
         if (!breakBeforeFirstCutGroup(doc) && !moveFirstCutRow(doc)) return;
 }
 
-// The page of the first table row that a page end still cuts, or 0.
-int pageOfCutTableRow(QTextDocument& doc)
+// The page whose end still cuts a group of blocks or a table row, or 0.
+int pageOfCut(QTextDocument& doc)
 {
-    const Rows rows = tableRows(doc);
-    const int cut = manual::firstCutStretch(rows.stretches, kPageHeight, kBodyHeight);
-    return cut < 0 ? 0 : manual::pageAt(rows.stretches[static_cast<std::size_t>(cut)].top, kPageHeight) + 1;
+    for (const std::vector<manual::Stretch>& stretches : {blockGroups(doc).stretches, tableRows(doc).stretches}) {
+        const int cut = manual::firstCutStretch(stretches, kPageHeight, kBodyHeight);
+        if (cut >= 0) return manual::pageAt(stretches[static_cast<std::size_t>(cut)].top, kPageHeight) + 1;
+    }
+    return 0;
 }
 
 // Writes the page numbers into the contents; true when they were already right.
@@ -490,8 +521,10 @@ int main(int argc, char** argv)
         if (numberContents(doc)) break;
     }
 
-    if (const int page = pageOfCutTableRow(doc)) {
-        std::fprintf(stderr, "markdown-pdf: a table row runs over the end of page %d\n", page);
+    // The rules hold, or the build stops.
+    if (const int page = pageOfCut(doc)) {
+        std::fprintf(stderr, "markdown-pdf: a heading, caption, picture or table row is cut at the end of page %d\n",
+                     page);
         return 1;
     }
 

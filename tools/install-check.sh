@@ -42,16 +42,19 @@ technical_sections=(
   "ASD and LRFD"
   "Load-settlement methods"
   "Load transfer for soil tips" "Rock-socket curve" "Intermediate geomaterials"
+  "Tabulated curves and charts"
   "Conversion factors and deliberate roundings"
-  "Where the program mends the method as written"
+  "Where the program departs from the method as written"
   "Independent checks"
+  "References"
 )
 
-# Every heading of a manual in its PDF text.
+# Every heading of a manual in its PDF text, after the title page and the
+# contents (which list the headings too).
 check_sections() {
   local pdf=$1; shift
   local text
-  text=$(pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n\f' ' ')
+  text=$(pdftotext -enc UTF-8 -f 3 "$pdf" - | tr -s ' \n\f' ' ')
   for s in "$@"; do
     grep -qF -- "$s" <<<"$text" || fail "\"$s\" is not in the text of $pdf"
   done

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -557,16 +558,39 @@ void TTableForm::FormDeactivate()
 {
     if (destroying_ || !table_ || RefusalUnderWay())
         return;
-    if (!modal_ && !TryCommit()) {
-        // The activation this causes takes it from another window, which
-        // must not commit meanwhile.
-        const TRefusalScope refusing;
-        frame_->Activate();
-        grid_->setFocus(Qt::OtherFocusReason);
+    // Once refused, the rest of the same action of the user (the click
+    // goes on activating and raising the window clicked when the box is
+    // gone) finds the same entry: it is not refused twice, and the window
+    // comes back to the front once that action is done with.
+    if (!modal_ && (StillRefused() || !TryCommit())) {
+        if (!refusedNow_) {
+            refusedNow_ = TGridCellText{{grid_->Col(), grid_->Row()}, grid_->Cell(grid_->Col(), grid_->Row())};
+            QTimer::singleShot(0, this, [this] {
+                refusedNow_.reset();
+                if (table_ && !destroying_)
+                    BringBack();
+            });
+        }
+        BringBack();
         return;
     }
     if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
         focus->clearFocus();
+}
+
+bool TTableForm::StillRefused() const
+{
+    return refusedNow_ && refusedNow_->Cell == TGridCell{grid_->Col(), grid_->Row()} &&
+           refusedNow_->Text == grid_->Cell(grid_->Col(), grid_->Row());
+}
+
+void TTableForm::BringBack()
+{
+    // The activation this causes takes it from another window, which must
+    // not commit meanwhile.
+    const TRefusalScope refusing;
+    frame_->Raise();
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TTableForm::FormCloseQuery()

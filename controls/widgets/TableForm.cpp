@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <variant>
 
 namespace axilo {
 
@@ -32,6 +33,19 @@ namespace {
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// What a typed cell holds, to tell a new value from the same value typed
+// again.
+using TCellValue = std::variant<long double, int, std::string>;
+
+TCellValue CellValue(const TColumn& Column, int Row)
+{
+    if (dynamic_cast<const TFloatColumn*>(&Column))
+        return Column.GetFloat(Row);
+    if (dynamic_cast<const TIntColumn*>(&Column))
+        return Column.GetInt(Row);
+    return Column.GetText(Row);
 }
 
 int ScreenPixelsPerInch()
@@ -463,7 +477,6 @@ bool TTableForm::CommitCell()
     const int r = grid_->Row() - hr;
     if (c < 1 || c > table_->VisibleColumnCount() || r < 0 || r >= table_->RowCount())
         return true;
-    table_->SetChanged(true);
     TColumn* column = table_->VisibleColumn(c - 1);
     if (column->HasEditor())
         return true;
@@ -473,12 +486,17 @@ bool TTableForm::CommitCell()
     // digits than the cell shows keeps them.
     if (text == column->GetText(r))
         return true;
+    const TCellValue before = CellValue(*column, r);
     try {
         column->SetText(r, text);
     } catch (const EAssignError& e) {
         Refuse(e.Message());
         return false;
     }
+    // Only a new value is a change to save: a question after nothing
+    // changed teaches the user to answer No.
+    if (CellValue(*column, r) != before)
+        table_->SetChanged(true);
     return true;
 }
 

@@ -115,7 +115,9 @@ bool TProjectDocument::OpenFile(const QString& Path)
 
 bool TProjectDocument::OpenDropped(const QString& Path)
 {
-    if (!QuerySave() || !host_.CloseChildWindows())
+    // A value typed and not yet stored belongs to the project the question
+    // is about: the active window stores it first, as before Open.
+    if (!host_.CommitActiveChild() || !QuerySave() || !host_.CloseChildWindows())
         return false;
     const QString path = QFileInfo(Path).absoluteFilePath();
     QDir::setCurrent(QFileInfo(path).absolutePath());

@@ -104,9 +104,10 @@ public:
     // dialog's last filter, once every child window closed: its folder
     // becomes the current folder and it moves to the top of the recent files.
     bool OpenFile(const QString& Path);
-    // A file dropped on the program: after QuerySave and with every child
-    // window closed, opened in the current layout, its folder made current;
-    // not added to the recent files.
+    // A file dropped on the program: once the active child window has
+    // stored its pending entry, after QuerySave and with every child window
+    // closed, opened in the current layout, its folder made current; not
+    // added to the recent files.
     bool OpenDropped(const QString& Path);
     // Writes the project; through SaveAs while it has no name of its own.
     bool Save();

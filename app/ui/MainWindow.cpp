@@ -117,7 +117,16 @@ void MainWindow::OnMenuOpening(QMenu* Menu, std::function<void()> Step)
     connect(Menu, &QMenu::aboutToShow, this, [this, Menu, step = std::move(Step)] {
         if (!CommitActiveChild()) {
             // The refusing window has the focus back; the menu does not stay.
-            QTimer::singleShot(0, Menu, &QMenu::close);
+            // The menu bar took the keyboard to open the menu: the refused
+            // entry gets it back, so the user can type the correction.
+            const QPointer<QWidget> entry = focusWidget();
+            QTimer::singleShot(0, Menu, [this, Menu, entry] {
+                Menu->close();
+                if (entry && entry->isVisible()) {
+                    activateWindow();
+                    entry->setFocus(Qt::OtherFocusReason);
+                }
+            });
             return;
         }
         if (step)

@@ -19,10 +19,12 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <variant>
 
 namespace axilo {
 
@@ -31,6 +33,19 @@ namespace {
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// What a typed cell holds, to tell a new value from the same value typed
+// again.
+using TCellValue = std::variant<long double, int, std::string>;
+
+TCellValue CellValue(const TColumn& Column, int Row)
+{
+    if (dynamic_cast<const TFloatColumn*>(&Column))
+        return Column.GetFloat(Row);
+    if (dynamic_cast<const TIntColumn*>(&Column))
+        return Column.GetInt(Row);
+    return Column.GetText(Row);
 }
 
 int ScreenPixelsPerInch()
@@ -462,7 +477,6 @@ bool TTableForm::CommitCell()
     const int r = grid_->Row() - hr;
     if (c < 1 || c > table_->VisibleColumnCount() || r < 0 || r >= table_->RowCount())
         return true;
-    table_->SetChanged(true);
     TColumn* column = table_->VisibleColumn(c - 1);
     if (column->HasEditor())
         return true;
@@ -472,12 +486,17 @@ bool TTableForm::CommitCell()
     // digits than the cell shows keeps them.
     if (text == column->GetText(r))
         return true;
+    const TCellValue before = CellValue(*column, r);
     try {
         column->SetText(r, text);
     } catch (const EAssignError& e) {
         Refuse(e.Message());
         return false;
     }
+    // Only a new value is a change to save: a question after nothing
+    // changed teaches the user to answer No.
+    if (CellValue(*column, r) != before)
+        table_->SetChanged(true);
     return true;
 }
 
@@ -557,16 +576,39 @@ void TTableForm::FormDeactivate()
 {
     if (destroying_ || !table_ || RefusalUnderWay())
         return;
-    if (!modal_ && !TryCommit()) {
-        // The activation this causes takes it from another window, which
-        // must not commit meanwhile.
-        const TRefusalScope refusing;
-        frame_->Activate();
-        grid_->setFocus(Qt::OtherFocusReason);
+    // Once refused, the rest of the same action of the user (the click
+    // goes on activating and raising the window clicked when the box is
+    // gone) finds the same entry: it is not refused twice, and the window
+    // comes back to the front once that action is done with.
+    if (!modal_ && (StillRefused() || !TryCommit())) {
+        if (!refusedNow_) {
+            refusedNow_ = TGridCellText{{grid_->Col(), grid_->Row()}, grid_->Cell(grid_->Col(), grid_->Row())};
+            QTimer::singleShot(0, this, [this] {
+                refusedNow_.reset();
+                if (table_ && !destroying_)
+                    BringBack();
+            });
+        }
+        BringBack();
         return;
     }
     if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
         focus->clearFocus();
+}
+
+bool TTableForm::StillRefused() const
+{
+    return refusedNow_ && refusedNow_->Cell == TGridCell{grid_->Col(), grid_->Row()} &&
+           refusedNow_->Text == grid_->Cell(grid_->Col(), grid_->Row());
+}
+
+void TTableForm::BringBack()
+{
+    // The activation this causes takes it from another window, which must
+    // not commit meanwhile.
+    const TRefusalScope refusing;
+    frame_->Raise();
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TTableForm::FormCloseQuery()

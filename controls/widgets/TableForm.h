@@ -113,6 +113,10 @@ private:
     // Commits with every failure shown; false when the entry stays.
     bool TryCommit();
     void Refuse(const std::string& Message);
+    // The refused entry's window back in front, the cursor in its cell.
+    void BringBack();
+    // The current cell holds the entry refused during this action.
+    bool StillRefused() const;
     void ShowError(const std::string& Message);
     TFormGeometry Geometry() const;
     void PlaceEditors();
@@ -133,6 +137,12 @@ private:
     bool refreshSuspended_ = false;
     bool scrollSuspended_ = false;
     bool lastCommitFailed_ = false;
+    // The entry a deactivation refused during the action being handled.
+    struct TGridCellText {
+        TGridCell Cell;
+        QString Text;
+    };
+    std::optional<TGridCellText> refusedNow_;
     bool buttonsVisible_ = false;
     int ppi_ = 96;
     int margin_ = 4;

@@ -28,11 +28,14 @@ struct TScriptedHost : TProjectHost {
     int openFilterChosen = -1;        // the filter the user picks, -1: leave it
     bool refuseCommit = false;
     bool refuseClose = false;
+    std::function<void()> onCommit;  // what the active window stores
+
 
     int questions = 0;
     int openDialogs = 0;
     int saveDialogs = 0;
     int closes = 0;
+    int commits = 0;
     QString lastSaveTitle;
     std::vector<std::string> messages;
 
@@ -61,7 +64,13 @@ struct TScriptedHost : TProjectHost {
         return Next(saveNames);
     }
     void ShowMessage(const std::string& Message) override { messages.push_back(Message); }
-    bool CommitActiveChild() override { return !refuseCommit; }
+    bool CommitActiveChild() override
+    {
+        ++commits;
+        if (onCommit && !refuseCommit)
+            onCommit();
+        return !refuseCommit;
+    }
     bool CloseChildWindows() override
     {
         ++closes;
@@ -245,6 +254,37 @@ TEST_F(ProjectDocumentTest, AChildWindowThatRefusesToCloseStopsNewOpenAndADrop)
         EXPECT_NE(doc.Project().Title(), "Pier 7") << c.what;
     }
     EXPECT_EQ(doc.FileName(), project);
+}
+
+// A value typed into the active window and not yet stored is the
+// project's: a drop has that window store it before the save question.
+TEST_F(ProjectDocumentTest, ADropHasTheActiveWindowStoreItsEntryBeforeAsking)
+{
+    const QString other = CopySample("other.axd");
+    // A refused entry stops the drop before anything is asked or closed.
+    host.refuseCommit = true;
+    EXPECT_FALSE(doc.OpenDropped(other));
+    EXPECT_EQ(host.commits, 1);
+    EXPECT_EQ(host.questions, 0);
+    EXPECT_EQ(host.closes, 0);
+    EXPECT_EQ(doc.FileName(), "NewShaft.axd");
+
+    // The stored entry is a change: the question comes, Cancel keeps it.
+    host.refuseCommit = false;
+    host.onCommit = [this] { EditNewProject(); };
+    host.answers.push_back(TSaveAnswer::Cancel);
+    EXPECT_FALSE(doc.OpenDropped(other));
+    EXPECT_EQ(host.commits, 2);
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_EQ(doc.FileName(), "NewShaft.axd");
+    EXPECT_EQ(doc.Project().Title(), "Pier 7");
+    EXPECT_TRUE(doc.IsModified());
+
+    // No: the dropped project opens.
+    host.answers.push_back(TSaveAnswer::No);
+    EXPECT_TRUE(doc.OpenDropped(other));
+    EXPECT_EQ(host.questions, 2);
+    EXPECT_EQ(doc.FileName(), other);
 }
 
 TEST_F(ProjectDocumentTest, NewAppliesTheLrfdColumnsEvenWhenItStops)

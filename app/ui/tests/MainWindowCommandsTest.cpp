@@ -210,12 +210,11 @@ TEST_F(MainWindowTest, SoilLayerDataOpensTheTableEditorInTheDocumentArea)
     EXPECT_TRUE(subs[0]->isVisible());
 
     // The Window menu lists it; New closes it. Committing a table window
-    // marks its table changed, so New asks first.
+    // whose cell is unchanged marks nothing, so New asks nothing.
     emit w.Actions().WindowMenu->aboutToShow();
     EXPECT_TRUE(w.Actions().Windows[0]->isVisible());
-    dialogs->answers.push_back(TAnswer::No);
     w.Actions().New->trigger();
-    EXPECT_EQ(dialogs->questions, 1);
+    EXPECT_EQ(dialogs->questions, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty());
 }

@@ -2,8 +2,11 @@
 // recent files, the save question, dropped files.
 #include "MainWindowFixture.h"
 
+#include "DataEditWidget.h"
 #include "DisplayName.h"
 #include "ProgramData.h"
+#include "TableForm.h"
+#include "WaterTableWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,6 +15,9 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTextStream>
+
+#include <functional>
+#include <string>
 
 namespace axilo::test {
 namespace {
@@ -270,6 +276,58 @@ TEST_F(MainWindowTest, ADropWaitsForTheSaveQuestionAndForChildWindows)
     stubborn->refuseClose = false;
     Drop(w, {QUrl::fromLocalFile(project)});
     EXPECT_EQ(w.Project().FileName(), project);
+}
+
+// A value typed and not yet stored when a project is dropped on the
+// window is stored first, so the save question keeps it.
+TEST_F(MainWindowTest, ADropStoresTheValueBeingTypedBeforeAskingToSave)
+{
+    struct Case {
+        const char* what;
+        std::function<QLineEdit*(MainWindow&)> edit;  // where the value is typed
+        const char* typed;
+        std::function<long double(MainWindow&)> stored;
+    };
+    const Case cases[] = {
+        {"Water Table",
+         [](MainWindow& m) -> QLineEdit* {
+             m.Actions().WaterTable->trigger();
+             auto* f = dynamic_cast<TfrmWaterDepth*>(m.Child(TChildKind::WaterTable));
+             return f ? f->Field(DataEntry::EField::WaterTableDepth) : nullptr;
+         },
+         "7", [](MainWindow& m) { return m.Project().WaterTableDepth(); }},
+        {"a depth cell of Soil Layer Data",
+         [](MainWindow& m) -> QLineEdit* {
+             m.Actions().SoilLayers->trigger();
+             auto* form = dynamic_cast<TTableForm*>(m.Tables().D().Form());
+             if (!form)
+                 return nullptr;
+             form->Grid()->MoveTo(1 + LayerColumn::Bottom, form->Grid()->FixedRows());
+             return form->Grid()->Editor();
+         },
+         "33", [](MainWindow& m) { return m.Tables().D().Column(LayerColumn::Bottom)->GetFloat(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString clay = CopySample("clay.axd");
+        const QString other = CopySample("other.axd");
+        MainWindow& w = StartShown(clay);
+        QLineEdit* edit = c.edit(w);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+
+        dialogs->answers.push_back(TAnswer::Yes);
+        Drop(w, {QUrl::fromLocalFile(other)});
+        EXPECT_EQ(dialogs->questions, 1);
+        EXPECT_EQ(w.Project().FileName(), other);
+
+        // clay.axd was saved with the value.
+        EXPECT_TRUE(w.Document().OpenFile(clay));
+        EXPECT_EQ(c.stored(w), std::stold(c.typed));
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, OpeningReadsThePlotDataBesideTheProject)

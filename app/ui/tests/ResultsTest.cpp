@@ -413,6 +413,9 @@ TEST_F(ResultsTest, RunThatChangesNothingLeavesNothingToSaveInEveryLocale)
         char separator;
         const char* project;  // from the engine's fixtures; nullptr: the sample
         std::optional<TChildKind> active;  // the child window active at the run
+        // Else a table window active at the run, then Ctrl+S: Soil Layer
+        // Data (-1) or the parameter window of a layer (from 0).
+        std::optional<int> table = {};
     };
     const char* de = "de_DE.UTF-8";
     const char* si = "echo_si.axd";
@@ -427,10 +430,15 @@ TEST_F(ResultsTest, RunThatChangesNothingLeavesNothingToSaveInEveryLocale)
             cases.push_back({de, ',', file, active});
             cases.push_back({nullptr, '.', file, active});
         }
+        for (int table : {-1, 0}) {
+            cases.push_back({de, ',', file, {}, table});
+            cases.push_back({nullptr, '.', file, {}, table});
+        }
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale ? c.locale : "default") + " " + c.separator + " " +
-                     (c.project ? c.project : "sample") + " " + std::to_string(c.active ? int(*c.active) : -1));
+                     (c.project ? c.project : "sample") + " " + std::to_string(c.active ? int(*c.active) : -1) +
+                     (c.table ? " table " + std::to_string(*c.table) : std::string()));
         std::optional<CLocaleScope> locale;
         if (c.locale) {
             locale.emplace(c.locale);
@@ -457,11 +465,26 @@ TEST_F(ResultsTest, RunThatChangesNothingLeavesNothingToSaveInEveryLocale)
             w.ShowChild(*c.active);
             QTest::qWait(20);
         }
+        if (c.table) {
+            TGridTable* table = *c.table < 0 ? &w.Tables().D() : w.Tables().ParametersOf(*c.table);
+            ASSERT_NE(table, nullptr);
+            table->Show();
+            QTest::qWait(20);
+            ASSERT_TRUE(table->HasForm());
+        }
         ASSERT_FALSE(w.IsModified());
         messages.clear();
         w.Actions().Run->trigger();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_FALSE(w.IsModified());
+        if (c.table) {
+            // Ctrl+S stores the current cell, unchanged, and saves.
+            ASSERT_TRUE(QFile::remove(project));
+            QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_TRUE(QFile::exists(project));
+            EXPECT_FALSE(w.IsModified());
+            EXPECT_EQ(dialogs->saveDialogs, 0);
+        }
         // File > Exit: nothing was changed, so nothing is asked.
         w.close();
         EXPECT_EQ(dialogs->questions, 0);

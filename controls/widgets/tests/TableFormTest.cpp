@@ -318,7 +318,45 @@ TEST_F(TableFormTest, WalkingOverACellKeepsDigitsTheCellDoesNotShow)
     Enter(form);
     EXPECT_EQ(form->Grid()->Row(), 2);
     EXPECT_EQ(t.a.GetFloat(0), 1.23456789012L);
-    EXPECT_TRUE(t.table.Changed());  // every commit marks the table
+    EXPECT_FALSE(t.table.Changed());  // nothing was changed
+}
+
+// A commit marks the table changed only when the cell's value is new: the
+// save question must not come after nothing changed.
+TEST_F(TableFormTest, OnlyANewValueMarksTheTableChanged)
+{
+    struct Case {
+        const char* name;
+        int col;            // grid column: 1 float, 3 integer
+        const char* typed;  // nullptr: the cell is only walked over
+        bool changed;
+    };
+    // The float cell holds 100, the integer cell 6.
+    const Case cases[] = {
+        {"walked over", 1, nullptr, false},
+        {"the text shown typed again", 1, "100", false},
+        {"the same value written otherwise", 1, "2*50", false},
+        {"the same integer with a fraction of zero", 3, "6.0", false},
+        {"a new value", 1, "101", true},
+        {"a new integer", 3, "7", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlainTable t(2);
+        t.a.SetFloat(0, 100);
+        t.n.SetInt(0, 6);
+        TTableForm* form = Open(t.table);
+        form->Grid()->PlaceCurrent(c.col, 1);
+        if (c.typed)
+            Type(form, c.typed);
+        Enter(form);
+        EXPECT_EQ(form->Grid()->Row(), 2);
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_EQ(t.table.Changed(), c.changed);
+        EXPECT_EQ(t.table.IsChanged(), c.changed);
+        t.table.CloseForm();
+        Flush();
+    }
 }
 
 TEST_F(TableFormTest, TwelveRowsOpenAsTenWithAScrollBar)

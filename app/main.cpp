@@ -1,7 +1,11 @@
 // The program axilo2012: the application object, the message boxes, the
-// main window with its child windows, the run on the engine library beside
-// the program, the start-up project, and the elevation view, which opens at
-// start. Everything the program installs is installed here.
+// program's icon, the main window, the engine library beside the program,
+// the start-up project, and the elevation view, which opens at start. The
+// rest of the wiring is not here: the main window installs the table
+// windows' factory and maps the commands to windows; RegisterProgramWindows
+// (ProgramWindows.cpp) registers the elevation view, the run and the result
+// graphs (whose controller installs the plot windows' factory), the graphs'
+// printing and saving, and the data-entry windows.
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace axilo::TvxConst {
+namespace axilo::Checks {
 
 // Raises E with Msg when Condition is false (EAssertionFailed by default).
 template <class E = EAssertionFailed>
@@ -41,4 +41,4 @@ void RaiseIfFmt(bool Condition, std::string_view Fmt, std::initializer_list<Form
     CheckFmt<E>(!Condition, Fmt, Args);
 }
 
-}  // namespace axilo::TvxConst
+}  // namespace axilo::Checks

@@ -14,7 +14,7 @@ namespace {
 
 void CheckListIndex(bool ok, int index)
 {
-    TvxConst::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
+    Checks::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ void TWriter::WriteString(std::string_view Value)
         data_.push_back(vaString);
         WriteLittleEndian(Value.size(), 1);
     } else {
-        TvxConst::Check<Exception>(Value.size() <= 0xFFFFFFFFu, "String too long for the stream");
+        Checks::Check<Exception>(Value.size() <= 0xFFFFFFFFu, "String too long for the stream");
         data_.push_back(vaLString);
         WriteLittleEndian(Value.size(), 4);
     }

@@ -21,7 +21,7 @@ constexpr const char* kFloatColumnTag = "FLOATCOLUMN2";
 
 void CheckListIndex(bool ok, int index)
 {
-    TvxConst::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
+    Checks::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
 }
 
 std::string IntText(int value)
@@ -38,7 +38,7 @@ int RoundToInt32(long double x)
     };
     if (!(x >= -2147483649.0L && x <= 2147483648.0L))
         refuse();
-    const std::int64_t r = TvxConst::RoundInt64(x);
+    const std::int64_t r = IntegerHelpers::RoundInt64(x);
     if (r < INT_MIN || r > INT_MAX)
         refuse();
     return static_cast<int>(r);
@@ -48,7 +48,7 @@ int RoundToInt32(long double x)
 
 long double EvaluateEntry(std::string_view Text)
 {
-    return EvaluateEntry(Text, [](std::string_view t) { return Misc::Evaluate(t); });
+    return EvaluateEntry(Text, [](std::string_view t) { return Evaluator::Evaluate(t); });
 }
 
 long double EvaluateEntry(std::string_view Text, const std::function<long double(std::string_view)>& Evaluator)
@@ -140,7 +140,7 @@ std::string TEnumColumn::GetText(int Row) const
 void TEnumColumn::SetText(int Row, std::string_view Text)
 {
     const long double x = EvaluateEntry(Text);
-    if (!TvxString::IsWholeNumber(x))
+    if (!OneBasedStrings::IsWholeNumber(x))
         throw EAssignError("Value must be an integer.");
     SetInt(Row, static_cast<int>(x));
 }
@@ -231,7 +231,7 @@ void TIntColumn::SetText(int Row, std::string_view Text)
     // Limits hold for what the user types into the window; values set
     // without it (project files) are only rounded.
     if (Table().HasForm()) {
-        if (std::fabs(TvxConst::FracPart(x)) > 1e-10L)
+        if (std::fabs(IntegerHelpers::FracPart(x)) > 1e-10L)
             throw EAssignError("Entry must be an integer.");
         if (x < minValue_ || x > maxValue_)
             throw EAssignError(Format("Entry must be between %d and %d.", {minValue_, maxValue_}));
@@ -460,7 +460,7 @@ int TStringColumn::GetWidth(const TTextMeasure& Canvas) const
     if (!(inches >= 0))
         inches = 0;
     inches = std::min(inches, static_cast<long double>(INT_MAX));
-    const int minimum = static_cast<int>(TvxConst::RoundInt64(inches));
+    const int minimum = static_cast<int>(IntegerHelpers::RoundInt64(inches));
     return std::max(TColumn::GetWidth(Canvas), minimum);
 }
 

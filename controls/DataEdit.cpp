@@ -49,7 +49,7 @@ std::string ReplaceFirstKind(const std::string& text, const std::array<UnitWord,
             kind = &t;
             break;
         }
-    return TvxString::ReplaceAll(text, kind->token, units == 1 ? kind->english : kind->si);
+    return OneBasedStrings::ReplaceAll(text, kind->token, units == 1 ? kind->english : kind->si);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ std::string FormatValue(bool Hex, long double X)
 {
     if (!Hex)
         return FormatGeneral(X, 18, 0);
-    const std::int64_t n = TvxConst::RoundInt64(X);
+    const std::int64_t n = IntegerHelpers::RoundInt64(X);
     if (n < INT32_MIN || n > INT32_MAX)
         throw EInvalidOp(kInvalidOpMessage);
     std::uint32_t bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(n));
@@ -131,7 +131,7 @@ long double TDataEditModel::HighLimit() const
 
 long double TDataEditModel::Number() const
 {
-    return Misc::Evaluate(text_);
+    return Evaluator::Evaluate(text_);
 }
 
 bool TDataEditModel::TryNumber(long double& X) const

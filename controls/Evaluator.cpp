@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace axilo::Misc {
+namespace axilo::Evaluator {
 
 namespace {
 
@@ -124,10 +124,10 @@ const std::array<NamedFunction, 25> kFunctions{{
     {"sin", [](long double x) { return std::sin(x); }},
     {"csc", Csc},
     {"abs", [](long double x) { return std::fabs(x); }},
-    {"frac", [](long double x) { return TvxConst::FracPart(x); }},
+    {"frac", [](long double x) { return IntegerHelpers::FracPart(x); }},
     {"int", [](long double x) { return std::trunc(x); }},
     {"ln", [](long double x) { return LogOf(x, false); }},
-    {"round", [](long double x) { return static_cast<long double>(TvxConst::RoundInt64(x)); }},
+    {"round", [](long double x) { return static_cast<long double>(IntegerHelpers::RoundInt64(x)); }},
     {"ceil", [](long double x) { return Int32Of(std::ceil(x)); }},
     {"floor", [](long double x) { return Int32Of(std::floor(x)); }},
     {"log", [](long double x) { return LogOf(x, true); }},
@@ -428,4 +428,4 @@ long double Evaluate(std::string_view Text)
     return EvaluateTerm(operands.front());
 }
 
-}  // namespace axilo::Misc
+}  // namespace axilo::Evaluator

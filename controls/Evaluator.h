@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace axilo::Misc {
+namespace axilo::Evaluator {
 
 // Stands for a binary minus inside the working text; a typed minus stays
 // "-" and is unary.
@@ -34,4 +34,4 @@ long double Factorial(long double X);
 long double Sec(long double X);
 long double Csc(long double X);
 
-}  // namespace axilo::Misc
+}  // namespace axilo::Evaluator

@@ -15,7 +15,7 @@ public:
     std::string Message() const { return what(); }
 };
 
-// Raised by TvxConst::Check when no exception class is given.
+// Raised by Checks::Check when no exception class is given.
 class EAssertionFailed : public Exception { public: using Exception::Exception; };
 
 // A text that is no number where one was required.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace axilo::TvxConst {
+namespace axilo::IntegerHelpers {
 
 constexpr int IfThen(bool Condition, int A, int B) { return Condition ? A : B; }
 constexpr int Min(int A, int B) { return A < B ? A : B; }
@@ -25,4 +25,4 @@ long double FracPart(long double X);
 // raises EInvalidOp.
 std::int64_t RoundInt64(long double X);
 
-}  // namespace axilo::TvxConst
+}  // namespace axilo::IntegerHelpers

@@ -11,7 +11,7 @@
 
 namespace axilo {
 
-namespace TvxConst {
+namespace ObjectList {
 
 // Frees every item from the last to the first, then the list; nothing for
 // a null list.
@@ -28,7 +28,7 @@ void FreeListAndItems(std::vector<T*>* List)
     delete List;
 }
 
-}  // namespace TvxConst
+}  // namespace ObjectList
 
 // A list that owns the objects put into it: Delete, Clear, replacing an item
 // and destruction free them.

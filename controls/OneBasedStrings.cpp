@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace axilo::TvxString {
+namespace axilo::OneBasedStrings {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool IsWholeNumber(long double X)
     return X >= -2147483648.0L && X <= 2147483647.0L && std::trunc(X) == X;
 }
 
-}  // namespace axilo::TvxString
+}  // namespace axilo::OneBasedStrings

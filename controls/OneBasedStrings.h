@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace axilo::TvxString {
+namespace axilo::OneBasedStrings {
 
 // S[Pos], or '\0' when Pos < 1 or Pos > Length(S).
 char CharAt(std::string_view S, int Pos);
@@ -29,4 +29,4 @@ std::string ReplaceAll(std::string_view S, std::string_view Token, std::string_v
 // True when X is integral and within the 32-bit signed range.
 bool IsWholeNumber(long double X);
 
-}  // namespace axilo::TvxString
+}  // namespace axilo::OneBasedStrings

@@ -52,7 +52,7 @@ std::vector<const TGridTable*>& TemplatesInCopy()
 
 void CheckListIndex(bool ok, int index)
 {
-    TvxConst::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
+    Checks::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ bool TGridTable::IsValidCell(int Column, int Row) const
 
 TColumn& TGridTable::AddColumn(std::unique_ptr<TColumn> Column)
 {
-    TvxConst::Check<Exception>(Column && &Column->Table() == this, "Column made for another table");
+    Checks::Check<Exception>(Column && &Column->Table() == this, "Column made for another table");
     TColumn* column = Column.get();
     columns_.Add(Column.release());
     try {

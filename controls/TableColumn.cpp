@@ -18,7 +18,7 @@ constexpr const char* kFlexColumnTag = "FLEXCOLUMN2";
 
 void CheckListIndex(bool ok, int index)
 {
-    TvxConst::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
+    Checks::CheckFmt<EListError>(ok, "List index out of bounds (%d)", {index});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace axilo {
 
 namespace {
 
-using TvxString::CharAt;
+using OneBasedStrings::CharAt;
 
 enum Token { kF, kF1, kF2, kL, kL1, kL2, kF4, kF5, kL3, kF6, kTokenCount };
 
@@ -145,7 +145,7 @@ std::string ExpandUnitText(std::string_view Category, int Units)
     const auto& words = kWords[static_cast<std::size_t>(Units - 1)];
     std::string text(Category);
     for (const auto& [token, index] : kOrder)
-        text = TvxString::ReplaceAll(text, token, words[index]);
+        text = OneBasedStrings::ReplaceAll(text, token, words[index]);
     return text;
 }
 

@@ -28,7 +28,7 @@ Outcome evaluate(std::string_view text, char separator) {
     axilo::DecimalSeparatorScope scope(separator);
     Outcome out;
     try {
-        out.value = axilo::Misc::Evaluate(text);
+        out.value = axilo::Evaluator::Evaluate(text);
         out.ok = true;
         if (!std::isfinite(out.value)) {
             std::fprintf(stderr, "Evaluate gave a non-finite value\n");

@@ -9,17 +9,17 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAXILO_ENGINE_ONLY=OFF
-cmake --build "$build" -j"${AXILO_JOBS:-4}" --target app_ui_tests plotting_tests controls_widgets_tests
+cmake --build "$build" -j"${AXILO_JOBS:-4}" --target app_ui_tests plotting_tests
 
 # The picture tests write into the build folder; the other tests of these
 # programs run too, which costs a few seconds and keeps the pictures honest.
 "$build/app/app_ui_tests" >/dev/null
 "$build/plotting/plotting_tests" >/dev/null
-"$build/controls/widgets/controls_widgets_tests" >/dev/null
 
 # build picture -> docs/images name
 pictures=(
   "app/main_window.png main-window.png"
+  "app/soil_layers_sample.png soil-layers.png"
   "app/window_project_title.png title.png"
   "app/window_shaft_properties.png shaft-properties.png"
   "app/window_water_table.png water-table.png"
@@ -41,10 +41,6 @@ for p in "${pictures[@]}"; do
   [ -s "$build/$from" ] || { echo "manual-pictures: $build/$from was not drawn" >&2; exit 1; }
   cp "$build/$from" "docs/images/$to"
 done
-# The soil tables take the top left of their test's desktop.
-table=$build/controls/widgets/table_form.png
-[ -s "$table" ] || { echo "manual-pictures: $table was not drawn" >&2; exit 1; }
-convert "$table" -crop 900x450+0+0 +repage docs/images/soil-layers.png
 
 cmake --build "$build" --target manuals
 echo "manual-pictures: docs/images remade; the manuals are in $build/bin"

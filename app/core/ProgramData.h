@@ -2,8 +2,9 @@
 // units, design control and method, loading, shaft geometry, water table,
 // factors of safety, switches), its modified state, the switch between
 // English and SI units, and the project file (.axd) that the engine reads.
-// The soil layers live in the TSoilTables that the main window owns; the
-// project data empties, reads and writes them with its own fields.
+// The soil layers live in the TSoilTables that the project document
+// (ProjectDocument.h) owns beside it; the project data empties, reads and
+// writes them with its own fields.
 //
 // Lengths are ft in English projects and m in SI projects; the values are
 // held in the project's own unit system (Units).
@@ -36,8 +37,8 @@ class TProgramData : public QObject {
     Q_OBJECT
 
 public:
-    // A new project (Create) on the main window's soil tables, which must
-    // outlive it.
+    // A new project (Create) on the project document's soil tables, which
+    // must outlive it.
     explicit TProgramData(TSoilTables& Tables, QObject* Parent = nullptr);
     ~TProgramData() override;
 

@@ -1,8 +1,9 @@
 // The soil profile of a project: the soil-layer table D (one row per layer)
 // and the nine template tables, one per soil type, from which every layer
 // row gets its own two-row parameter table (row 0 top of the layer, row 1
-// bottom). The main window owns one TSoilTables for its whole life; the
-// project data (ProgramData.h) empties, fills, reads and writes it.
+// bottom). The project document (ProjectDocument.h) owns one TSoilTables
+// for its whole life, as long as the main window that holds it; the project
+// data (ProgramData.h) empties, fills, reads and writes it.
 #pragma once
 
 #include "Table.h"

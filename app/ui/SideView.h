@@ -32,8 +32,9 @@ class TDlgSideView : public QWidget {
 public:
     explicit TDlgSideView(QWidget* Parent = nullptr);
 
-    // The project to draw; the main window sets it again whenever it makes
-    // a new one. Without one the view draws nothing.
+    // The project to draw, set once by the factory that makes the view
+    // (ProgramWindows.cpp): the project document keeps one project object
+    // and refills it on New and Open. Without one the view draws nothing.
     void SetProgramData(TProgramData* Data);
     TProgramData* ProgramData() const { return data_; }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-namespace C = axilo::TvxConst;
+namespace C = axilo::Checks;
 
-TEST(TvxConstTest, ChecksRaiseTheGivenClassWithTheMessage)
+TEST(ChecksTest, ChecksRaiseTheGivenClassWithTheMessage)
 {
     try {
         C::Check(false, "no class given");

@@ -87,7 +87,7 @@ TEST_F(DataEditTest, FormatValueHex)
         const std::string text = axilo::DataEdit::FormatValue(true, c.x);
         EXPECT_EQ(text, c.text) << static_cast<double>(c.x);
         // The evaluator reads the text back as the rounded value.
-        EXPECT_EQ(axilo::Misc::Evaluate(text), std::nearbyint(c.x)) << text;
+        EXPECT_EQ(axilo::Evaluator::Evaluate(text), std::nearbyint(c.x)) << text;
     }
 }
 

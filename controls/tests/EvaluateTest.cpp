@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using axilo::Misc::Evaluate;
+using axilo::Evaluator::Evaluate;
 
 namespace {
 
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(EvaluateTest, ResultsAndMessages)
 {
-    const std::string marker(1, axilo::Misc::kBinaryMinus);
+    const std::string marker(1, axilo::Evaluator::kBinaryMinus);
     const std::vector<Case> cases = {
         // Blanks and tabs go first; no implied multiplication.
         V("2(3)", 23), V("2 3", 23), V("2\t3", 23), V(" 1 + 2 ", 3),
@@ -202,7 +202,7 @@ TEST(EvaluateSeparatorTest, NumberTextUsesTheSeparatorInForce)
 
 TEST(EvaluateTermTest, FunctionNamesAndHelpers)
 {
-    using namespace axilo::Misc;
+    using namespace axilo::Evaluator;
     const std::vector<std::pair<const char*, bool>> names = {
         {"sin", true}, {"SIN", true}, {"arctanh", true}, {"cosec", true}, {"sqrt", true},
         {"!", true}, {"$", true}, {"sin1", false}, {"exp", false}, {"", false}, {"pi", false},

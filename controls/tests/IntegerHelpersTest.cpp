@@ -13,17 +13,17 @@
 // names must stay the same functions.
 namespace axilo::MiscMath {
 
-using TvxConst::IfThen;
-using TvxConst::Max;
-using TvxConst::Min;
+using IntegerHelpers::IfThen;
+using IntegerHelpers::Max;
+using IntegerHelpers::Min;
 
 }  // namespace axilo::MiscMath
 
 namespace {
 
-namespace C = axilo::TvxConst;
+namespace C = axilo::IntegerHelpers;
 
-TEST(TvxConstTest, IntegerHelpers)
+TEST(IntegerHelpersTest, IntegerHelpers)
 {
     EXPECT_EQ(C::IfThen(true, 1, 2), 1);
     EXPECT_EQ(C::IfThen(false, 1, 2), 2);
@@ -48,7 +48,7 @@ TEST(TvxConstTest, IntegerHelpers)
     EXPECT_EQ(C::FracPart(4), 0);
 }
 
-TEST(TvxConstTest, RoundInt64TiesToEven)
+TEST(IntegerHelpersTest, RoundInt64TiesToEven)
 {
     const std::vector<std::pair<long double, std::int64_t>> cases = {
         {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {-0.5L, 0},

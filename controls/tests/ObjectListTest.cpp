@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace C = axilo::TvxConst;
+namespace C = axilo::ObjectList;
 
 // Records its id when freed.
 struct Tracked {

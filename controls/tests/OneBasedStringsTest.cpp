@@ -10,9 +10,9 @@
 
 namespace {
 
-namespace S = axilo::TvxString;
+namespace S = axilo::OneBasedStrings;
 
-TEST(TvxStringTest, CharAtIsOneBased)
+TEST(OneBasedStringsTest, CharAtIsOneBased)
 {
     EXPECT_EQ(S::CharAt("abc", 1), 'a');
     EXPECT_EQ(S::CharAt("abc", 3), 'c');
@@ -22,7 +22,7 @@ TEST(TvxStringTest, CharAtIsOneBased)
     EXPECT_EQ(S::CharAt("", 1), '\0');
 }
 
-TEST(TvxStringTest, PositionsAndTails)
+TEST(OneBasedStringsTest, PositionsAndTails)
 {
     struct PosCase {
         const char* sub;
@@ -52,7 +52,7 @@ TEST(TvxStringTest, PositionsAndTails)
     EXPECT_EQ(S::PosOrEnd("/", ""), 1);
 }
 
-TEST(TvxStringTest, ReplaceAllNeverRescansReplacements)
+TEST(OneBasedStringsTest, ReplaceAllNeverRescansReplacements)
 {
     struct ReplaceCase {
         const char* s;
@@ -75,7 +75,7 @@ TEST(TvxStringTest, ReplaceAllNeverRescansReplacements)
         EXPECT_EQ(S::ReplaceAll(c.s, c.token, c.replacement), c.expected) << c.s << " " << c.token;
 }
 
-TEST(TvxStringTest, IsWholeNumber)
+TEST(OneBasedStringsTest, IsWholeNumber)
 {
     const std::vector<std::pair<long double, bool>> cases = {
         {0, true}, {3, true}, {-2147483648.0L, true}, {2147483647.0L, true},

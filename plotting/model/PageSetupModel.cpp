@@ -101,7 +101,7 @@ int ToMarginUnits(long double Length, TLengthUnit From, TMarginUnit To)
         return std::numeric_limits<int>::min();
     if (units > hi)
         return std::numeric_limits<int>::max();
-    return static_cast<int>(TvxConst::RoundInt64(units));
+    return static_cast<int>(IntegerHelpers::RoundInt64(units));
 }
 
 TLengthUnit NaturalUnit(TMarginUnit Unit)
@@ -134,12 +134,12 @@ void TPageSetupModel::SetOptions(TPageOptions Assigned)
 
 void TPageSetupModel::SetMargin(TMarginSide Side, int Value)
 {
-    margins_[Index(Side)] = TvxConst::Max(Value, minMargins_[Index(Side)]);
+    margins_[Index(Side)] = IntegerHelpers::Max(Value, minMargins_[Index(Side)]);
 }
 
 void TPageSetupModel::SetMinMargin(TMarginSide Side, int Value)
 {
-    minMargins_[Index(Side)] = TvxConst::Min(Value, margins_[Index(Side)]);
+    minMargins_[Index(Side)] = IntegerHelpers::Min(Value, margins_[Index(Side)]);
 }
 
 void TPageSetupModel::Accept(int PaperWidth, int PaperLength, const std::array<int, 4>& Margins)

@@ -523,11 +523,11 @@ std::string ExpandAxisUnits(std::string_view Codes, int Units)
     const auto family = [&s](const char* c2, const char* w2, const char* c1, const char* w1, const char* c0,
                              const char* w0) {
         if (s.find(c2) != std::string::npos)
-            s = TvxString::ReplaceAll(s, c2, w2);
+            s = OneBasedStrings::ReplaceAll(s, c2, w2);
         else if (s.find(c1) != std::string::npos)
-            s = TvxString::ReplaceAll(s, c1, w1);
+            s = OneBasedStrings::ReplaceAll(s, c1, w1);
         else
-            s = TvxString::ReplaceAll(s, c0, w0);
+            s = OneBasedStrings::ReplaceAll(s, c0, w0);
     };
     family("F2", si ? "kN" : "tons", "F1", si ? "kN" : "kips", "F", si ? "kN" : "lbs");
     family("L2", si ? "m" : "ft", "L1", si ? "mm" : "in", "L", si ? "m" : "in");

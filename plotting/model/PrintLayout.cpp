@@ -35,8 +35,8 @@ int PrinterMargin(int Thousandths, int Ppi, int Offset)
     else if (pixels < -kIntMax)
         margin = -std::numeric_limits<int>::max();
     else
-        margin = static_cast<int>(TvxConst::RoundInt64(pixels));
-    return TvxConst::Max(margin, Offset);
+        margin = static_cast<int>(IntegerHelpers::RoundInt64(pixels));
+    return IntegerHelpers::Max(margin, Offset);
 }
 
 TPixelRect PrinterPageRect(const TPrinterPage& P, const TPageMargins& M)
@@ -100,7 +100,7 @@ std::optional<int> BitmapPixels(long double Ppi, long double Inches)
     const long double pixels = Ppi * Inches;
     if (!(pixels >= 0.5L) || pixels > kIntMax)  // NaN and infinity too
         return std::nullopt;
-    const std::int64_t n = TvxConst::RoundInt64(pixels);
+    const std::int64_t n = IntegerHelpers::RoundInt64(pixels);
     if (n < 1 || n > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(n);

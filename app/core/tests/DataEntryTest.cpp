@@ -204,7 +204,7 @@ TEST(DataEntryStore, UntouchedFieldKeepsTheProjectValueToTheLastBit)
     // change the project (and ask to save) although the user changed nothing.
     const long double kN = 100 * (1 / 0.1124044745L);
     const QString shown = QString::fromStdString(DataEdit::FormatValue(false, kN));
-    const long double reread = Misc::Evaluate(shown.toStdString());
+    const long double reread = Evaluator::Evaluate(shown.toStdString());
     ASSERT_NE(reread, kN);
     EXPECT_EQ(DataEntry::StoredValue(shown, shown, kN, reread), kN);
     EXPECT_EQ(DataEntry::StoredValue(shown, "1.2", kN, 1.2L), 1.2L);

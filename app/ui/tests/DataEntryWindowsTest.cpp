@@ -11,6 +11,7 @@
 #include "ShaftLengthWindow.h"
 #include "ShaftPropertiesWindow.h"
 #include "TitleWindow.h"
+#include "ToolIcons.h"
 #include "WaterTableWindow.h"
 
 #include <QApplication>
@@ -44,6 +45,9 @@ protected:
             if (onMessage_)
                 onMessage_();
         });
+        // As the program sets it, so that the window frames (and their
+        // pictures) show the program's icon.
+        QApplication::setWindowIcon(ProgramIcon());
         area_ = std::make_unique<QMdiArea>();
         area_->resize(1000, 760);
         area_->show();
@@ -478,6 +482,8 @@ TEST_F(DataEntryWindows, EveryWindowShowsAllItsContents)
         EXPECT_GE(w->width(), w->sizeHint().width()) << name;
         EXPECT_GE(w->height(), w->sizeHint().height()) << name;
         EXPECT_FALSE(w->SubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint) << name;
+        EXPECT_EQ(w->SubWindow()->windowIcon().pixmap(16, 16).toImage(), ProgramIcon().pixmap(16, 16).toImage())
+            << name;
         w->SubWindow()->grab().save(QStringLiteral(AXILO_PICTURES "/window_%1.png").arg(QLatin1String(name)));
     }
 }

@@ -6,10 +6,14 @@
 #include "SoilTables.h"
 #include "Table.h"
 #include "SideView.h"
+#include "TableForm.h"
 #include "ToolIcons.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QTest>
@@ -76,6 +80,68 @@ TEST_F(MainWindowTest, PictureOfTheSoilLayerAndRockParameterWindows)
     const QPixmap picture = w.grab();
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(AXILO_PICTURES "/soil_layers_rock.png"));
+}
+
+// The Soil Layer Data of the sample project (clay over sand, ASD) with its
+// sand layer's data open below it, as the user's manual shows them: the
+// program's own windows, with the program's icon, the LRFD columns hidden,
+// the layer buttons named after their tables and the sand comment whole.
+TEST_F(MainWindowTest, PictureOfTheSampleSoilLayerData)
+{
+    QApplication::setWindowIcon(ProgramIcon());
+    MainWindow& w = Open(CopySample("sample.axd"));
+    RegisterProgramWindows(w);
+    w.resize(1100, 800);
+    ShowActive(w);
+
+    w.Actions().SoilLayers->trigger();
+    TGridTable& layers = w.Tables().D();
+    ASSERT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(layers.GetInt(LayerColumn::SoilType, 0), SoilType::Clay);
+    EXPECT_EQ(layers.GetInt(LayerColumn::SoilType, 1), SoilType::Sand);
+    EXPECT_FALSE(layers.Column(LayerColumn::RFSide)->Visible());
+    EXPECT_FALSE(layers.Column(LayerColumn::RFTip)->Visible());
+    // Each layer's button names its own table.
+    auto* layerForm = dynamic_cast<TTableForm*>(layers.Form());
+    ASSERT_NE(layerForm, nullptr);
+    QStringList buttons;
+    for (const QPushButton* b : layerForm->findChildren<QPushButton*>())
+        buttons << b->text();
+    EXPECT_TRUE(buttons.contains("1: Clay Layer Data")) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(buttons.contains("2: Sand Layer Data")) << buttons.join(", ").toStdString();
+    TGridTable* sand = w.Tables().ParametersOf(1);
+    ASSERT_NE(sand, nullptr);
+    sand->Show();
+    QTest::qWait(50);
+
+    const QList<QMdiSubWindow*> open = w.MdiArea()->subWindowList();
+    ASSERT_EQ(open.size(), 2);
+    QMdiSubWindow* table = open.first();
+    QMdiSubWindow* data = open.last();
+    EXPECT_EQ(table->windowTitle().trimmed(), "Soil Layer Data");
+    table->move(0, 0);
+    data->move(0, table->height() + 8);
+    QTest::qWait(50);
+
+    // Both frames show the program's icon, not the toolkit's.
+    const QImage icon = ProgramIcon().pixmap(16, 16).toImage();
+    for (QMdiSubWindow* sub : open)
+        EXPECT_EQ(sub->windowIcon().pixmap(16, 16).toImage(), icon) << sub->windowTitle().toStdString();
+
+    // The sand comment's six lines lie inside the grabbed window.
+    auto* form = dynamic_cast<TTableForm*>(sand->Form());
+    ASSERT_NE(form, nullptr);
+    const QLabel* comment = form->CommentsLabel();
+    ASSERT_TRUE(comment->isVisible());
+    EXPECT_EQ(comment->text().split(QLatin1Char('\n')).size(), 6);
+    const QRect commentInArea(comment->mapTo(w.MdiArea()->viewport(), QPoint(0, 0)), comment->size());
+    const QRect shown = table->geometry().united(data->geometry());
+    EXPECT_TRUE(shown.contains(commentInArea));
+    EXPECT_GE(comment->height(), comment->sizeHint().height());
+
+    const QPixmap picture = w.MdiArea()->viewport()->grab(shown);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(AXILO_PICTURES "/soil_layers_sample.png"));
 }
 
 }  // namespace

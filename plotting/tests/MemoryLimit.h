@@ -18,13 +18,6 @@
 
 namespace axilo::test {
 
-// The address sanitizer stops the program where an allocation fails.
-#ifdef AXILO_ADDRESS_SANITIZER
-inline constexpr bool kAllocationsMayFail = false;
-#else
-inline constexpr bool kAllocationsMayFail = true;
-#endif
-
 // For its lifetime the address space is what the process holds plus Room.
 class MemoryLimit {
 public:

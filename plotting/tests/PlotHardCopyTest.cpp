@@ -333,10 +333,12 @@ TEST_F(HardCopy, ABitmapUnderTheLongestNameIsSavedAgain)
 // the old file kept: a 4000 x 4000 bitmap of 24-bit pixels (48 MB) needs
 // no copy to be written; one of 32-bit pixels (64 MB) needs a 24-bit copy
 // of 48 MB, which 32 MB of room cannot give.
+// Not built under the address sanitizer, which holds an address space of its
+// own and stops the program where an allocation fails: a skipped test would
+// check nothing.
+#ifndef AXILO_ADDRESS_SANITIZER
 TEST_F(HardCopy, WhereMemoryIsShortABitmapIsSavedWholeOrNotAtAll)
 {
-    if (!axilo::test::kAllocationsMayFail)
-        GTEST_SKIP() << "the address sanitizer stops the program where an allocation fails";
     struct Case {
         QImage::Format format;
         bool saved;
@@ -375,6 +377,7 @@ TEST_F(HardCopy, WhereMemoryIsShortABitmapIsSavedWholeOrNotAtAll)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 }
+#endif
 
 TEST_F(HardCopy, AReadOnlyFileIsNeverReplacedEvenByRoot)
 {

@@ -110,10 +110,12 @@ TEST_F(SaveAttributes, ABitmapThatCannotBeMadeClosesWithAbort)
 // Where the program may take only 256 MB more, a bitmap of 20 x 20 in at
 // 1000 ppi (20000 x 20000 pixels, 1.2 GB of 24-bit rows) is refused before
 // it is made; 2 x 2 in at 1000 ppi (12 MB) is made.
+// Not built under the address sanitizer, which holds an address space of its
+// own and stops the program where an allocation fails: a skipped test would
+// check nothing.
+#ifndef AXILO_ADDRESS_SANITIZER
 TEST_F(SaveAttributes, ABitmapLargerThanTheMemoryLeftIsRefusedBeforeItIsMade)
 {
-    if (!axilo::test::kAllocationsMayFail)
-        GTEST_SKIP() << "the address sanitizer holds an address space of its own";
     struct Case {
         const char* inches;
         int result;
@@ -137,5 +139,6 @@ TEST_F(SaveAttributes, ABitmapLargerThanTheMemoryLeftIsRefusedBeforeItIsMade)
     }
     EXPECT_TRUE(messages.empty());  // the caller reports it
 }
+#endif
 
 }  // namespace

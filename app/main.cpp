@@ -8,10 +8,13 @@
 #include "ProgramInfo.h"
 #include "ProgramWindows.h"
 #include "ToolIcons.h"
+#include "WorkerThreads.h"
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // The program's title, which message boxes show. It is not set as the
@@ -29,4 +32,14 @@ int main(int argc, char** argv)
     main.show();
     main.ShowChild(axilo::TChildKind::ElevationView);
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int result = Run(argc, argv);
+    // No thread that drew is still ending when the process exits.
+    axilo::EndWorkerThreads();
+    return result;
 }

@@ -11,6 +11,7 @@
 #include "WorkerThreads.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace {
 
@@ -29,6 +30,8 @@ int Run(int argc, char** argv)
     axilo::RegisterProgramWindows(main, axilo::EngineLibraryPath());
     const QStringList arguments = QApplication::arguments();
     main.Start(arguments.value(1));
+    if (const QScreen* screen = main.screen())
+        main.resize(main.StartSize(screen->availableGeometry().size()));
     main.show();
     main.ShowChild(axilo::TChildKind::ElevationView);
     return app.exec();

@@ -169,6 +169,10 @@ TEST_F(DocumentAreaWindows, StartSizeOpensTheLrfdSoilLayerWindowWhole)
         MainWindow& main = Open();
         RegisterProgramWindows(main);
         const QSize start = main.StartSize(screen);
+        // Measuring opened and closed a window of its own, unseen and silent.
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+        EXPECT_FALSE(main.IsModified());
         EXPECT_LE(start.width(), screen.width());
         EXPECT_LE(start.height(), screen.height());
         main.resize(start);
@@ -199,8 +203,6 @@ TEST_F(DocumentAreaWindows, StartSizeOpensTheLrfdSoilLayerWindowWhole)
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
         if (c.units == kEnglish)
             Picture(main, "main_window_start_size_lrfd_layers.png");
-        main.SetModified(false);
-        window.reset();
     }
 }
 

@@ -47,8 +47,9 @@ TAreaSize AreaSize(const QSize& Size)
 
 // The size of the soil-layer window in a document area, its frame
 // included, at its widest: under LRFD, with the most layers a project has
-// (more than it shows, so with its scroll bar), in either unit system. Measured on the window itself, laid out in an area of
-// its own that is never shown.
+// (more than it shows, so with its scroll bar), in either unit system.
+// Measured on the window itself, laid out in an area of its own that is
+// never shown.
 QSize LayerWindowSize(const TSoilTables& Tables)
 {
     const auto table = Tables.LayerTableInLrfd(kMaxLayers);

@@ -31,7 +31,8 @@ int PoolThreadCount()
 bool EndWorkerThreads(std::chrono::milliseconds Limit)
 {
     const QDeadlineTimer deadline(Limit);
-    // None when it was never used and the application object is gone.
+    // None once the application object has gone: it ended the pool (its
+    // threads may still be unwinding).
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool && !pool->waitForDone(static_cast<int>(deadline.remainingTime())))
         return false;

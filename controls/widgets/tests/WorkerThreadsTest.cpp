@@ -29,7 +29,7 @@ TEST(WorkerThreads, NoPoolThreadIsLeftAfterTheEnd)
     // The application object's own waitForDone() leaves most of the
     // threads still unwinding when it returns; several rounds make sure an
     // end that does no more is caught.
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE(round);
         DrawWideFill();
         // Work handed to the pool directly, as other drawing does.

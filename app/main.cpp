@@ -12,10 +12,14 @@
 #include "ProgramInfo.h"
 #include "ProgramWindows.h"
 #include "ToolIcons.h"
+#include "WorkerThreads.h"
 
 #include <QApplication>
+#include <QScreen>
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // The program's title, which message boxes show. It is not set as the
@@ -30,7 +34,19 @@ int main(int argc, char** argv)
     axilo::RegisterProgramWindows(main, axilo::EngineLibraryPath());
     const QStringList arguments = QApplication::arguments();
     main.Start(arguments.value(1));
+    if (const QScreen* screen = main.screen())
+        main.resize(main.StartSize(screen->availableGeometry().size()));
     main.show();
     main.ShowChild(axilo::TChildKind::ElevationView);
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int result = Run(argc, argv);
+    // No thread that drew is still ending when the process exits.
+    axilo::EndWorkerThreads();
+    return result;
 }

@@ -15,6 +15,15 @@ int PlaceAlong(int Position, int Size, int Room)
 
 }  // namespace
 
+TAreaSize FrameSizeFor(TAreaSize Window, TAreaSize Chrome, TAreaSize Least, TAreaSize Available)
+{
+    const auto along = [](int window, int chrome, int least, int available) {
+        return std::min(std::max(window + chrome, least), available);
+    };
+    return {along(Window.Width, Chrome.Width, Least.Width, Available.Width),
+            along(Window.Height, Chrome.Height, Least.Height, Available.Height)};
+}
+
 TAreaRect PlaceInArea(const TAreaRect& Window, int AreaWidth, int AreaHeight)
 {
     TAreaRect r = Window;

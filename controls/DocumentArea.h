@@ -16,6 +16,19 @@ struct TAreaRect {
     bool operator==(const TAreaRect&) const = default;
 };
 
+struct TAreaSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TAreaSize&) const = default;
+};
+
+// The size of the frame around a document area at which a window of size
+// Window (its own frame included) opens whole in the area: Chrome is what
+// the frame holds besides the area (its size less the area's). Never
+// smaller than Least, nor larger than Available (the room the screen
+// gives); there the area scrolls to the rest of the window.
+TAreaSize FrameSizeFor(TAreaSize Window, TAreaSize Chrome, TAreaSize Least, TAreaSize Available);
+
 // A new window proposed at Window, moved (never shrunk) so that it lies
 // inside the visible area where it fits; in a direction where it does not
 // fit, its left or top edge goes to the area's, so that its corner shows.

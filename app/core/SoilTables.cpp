@@ -242,11 +242,30 @@ void TSoilTables::ResetChanged()
         t->SetChanged(false);
 }
 
+namespace {
+
+void SetLrfdColumnsVisible(TGridTable& Layers, bool Lrfd)
+{
+    Layers.Column(LayerColumn::RFSide)->SetVisible(Lrfd);
+    Layers.Column(LayerColumn::RFTip)->SetVisible(Lrfd);
+}
+
+}  // namespace
+
 void TSoilTables::ShowLrfdColumns(bool Lrfd)
 {
-    layers_->Column(LayerColumn::RFSide)->SetVisible(Lrfd);
-    layers_->Column(LayerColumn::RFTip)->SetVisible(Lrfd);
+    SetLrfdColumnsVisible(*layers_, Lrfd);
     layers_->CloseForm();
+}
+
+std::unique_ptr<TGridTable> TSoilTables::LayerTableInLrfd(int Rows) const
+{
+    auto table = TGridTable::CreateFromTemplate(nullptr, 0, *layers_);
+    table->SetUnits(layers_->Units());
+    SetLrfdColumnsVisible(*table, true);
+    table->SetComments(LayerComments(true));
+    table->SetRowCount(Rows);
+    return table;
 }
 
 void TSoilTables::SetLayerComments(bool Lrfd) { layers_->SetComments(LayerComments(Lrfd)); }

@@ -87,6 +87,10 @@ public:
     // Comment text under D's grid for LRFD or ASD.
     void SetLayerComments(bool Lrfd);
     static std::string LayerComments(bool Lrfd);
+    // A table of D's columns and texts as they show under LRFD, with Rows
+    // empty layers: the widest D's window gets, for measuring it. D keeps
+    // its rows, columns and texts.
+    std::unique_ptr<TGridTable> LayerTableInLrfd(int Rows) const;
 
     // Layer access for readers of the profile (layer i from 0).
     int LayerCount() const;

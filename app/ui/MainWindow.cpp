@@ -4,11 +4,13 @@
 #include "AreaWindows.h"
 #include "ChildWindow.h"
 #include "DisplayName.h"
+#include "DocumentArea.h"
 #include "EditorCommand.h"
 #include "IconArrangement.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "ProgramInfo.h"
+#include "ProjectValues.h"
 #include "RunFiles.h"
 #include "TableForm.h"
 
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,9 +33,37 @@ namespace axilo {
 
 namespace {
 
+constexpr QSize kDefaultSize(1000, 720);
+
 std::size_t Slot(TChildKind kind)
 {
     return static_cast<std::size_t>(kind);
+}
+
+TAreaSize AreaSize(const QSize& Size)
+{
+    return {Size.width(), Size.height()};
+}
+
+// The size of the soil-layer window in a document area, its frame
+// included, at its widest: under LRFD, with the most layers a project has
+// (more than it shows, so with its scroll bar), in either unit system.
+// Measured on the window itself, laid out in an area of its own that is
+// never shown.
+QSize LayerWindowSize(const TSoilTables& Tables)
+{
+    const auto table = Tables.LayerTableInLrfd(kMaxLayers);
+    QMdiArea area;
+    QSize size;
+    for (int units : {kEnglish, kSI}) {
+        table->SetUnits(units);
+        auto* form = new TTableForm(*table, false, &area);
+        form->ShowView(false);
+        size = size.expandedTo(form->Window()->size());
+        // The window frees itself when closed (the area at the latest).
+        table->CloseForm();
+    }
+    return size;
 }
 
 // The first dropped local file, or empty.
@@ -87,9 +118,21 @@ MainWindow::MainWindow(std::unique_ptr<TAppSettings> Settings, QWidget* Parent)
                            [this](const QUrl& url) { return OpenOnDesktop(url, about_); }, this);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
-    resize(1000, 720);
+    resize(kDefaultSize);
     Wire();
     UpdateCaption();
+}
+
+QSize MainWindow::StartSize(const QSize& Available)
+{
+    // The menus and the tool bar laid out around the document area.
+    ensurePolished();
+    if (QLayout* l = layout())
+        l->activate();
+    const QSize chrome = size() - mdi_->contentsRect().size();
+    const TAreaSize frame = FrameSizeFor(AreaSize(LayerWindowSize(Tables())), AreaSize(chrome),
+                                         AreaSize(kDefaultSize), AreaSize(Available));
+    return {frame.Width, frame.Height};
 }
 
 MainWindow::~MainWindow()

@@ -62,6 +62,10 @@ public:
     // command-line Argument names (a new project when it is empty or names
     // no file), sets the caption and the LRFD columns.
     void Start(const QString& Argument);
+    // The size the window opens at, in Available (the room the screen
+    // gives): its default size, larger where the widest data-entry window,
+    // Soil Layer Data under LRFD, would not open whole in the document area.
+    QSize StartSize(const QSize& Available);
 
     // ---- the project: its document ----
     TProjectDocument& Document() { return *document_; }

@@ -5,6 +5,7 @@
 namespace {
 
 using axilo::TAreaRect;
+using axilo::TAreaSize;
 
 TEST(DocumentArea, NewWindowIsMovedInsideNotShrunk)
 {
@@ -44,6 +45,31 @@ TEST(DocumentArea, CascadeKeepsSizesAndStartsAgainAtTheEdge)
     const std::vector<TAreaRect> placed = {{0, 0, 500, 100}, {30, 30, 100, 100}};
     EXPECT_EQ(axilo::CascadeInArea(large, 30, 400, 300), placed);
     EXPECT_TRUE(axilo::CascadeInArea({}, 30, 400, 300).empty());
+}
+
+TEST(DocumentArea, FrameIsSizedForTheWindowWithinTheScreen)
+{
+    struct Case {
+        const char* name;
+        TAreaSize window;
+        TAreaSize available;
+        TAreaSize expected;
+    };
+    // The frame has 10 x 80 around its area (borders, menus, tool bar) and
+    // is at least 1000 x 720: a window of 1100 x 500 needs 1110 x 580,
+    // widened only, to 1110 x 720.
+    const TAreaSize chrome{10, 80};
+    const TAreaSize least{1000, 720};
+    const Case cases[] = {
+        {"small window: the least size", {600, 400}, {1280, 1024}, {1000, 720}},
+        {"wide window widens the frame", {1100, 500}, {1280, 1024}, {1110, 720}},
+        {"tall window heightens it", {900, 700}, {1280, 1024}, {1000, 780}},
+        {"exactly the least", {990, 640}, {1280, 1024}, {1000, 720}},
+        {"larger than the screen: the screen's room", {1400, 1000}, {1280, 1024}, {1280, 1024}},
+        {"small screen: below the least", {600, 400}, {800, 600}, {800, 600}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(axilo::FrameSizeFor(c.window, chrome, least, c.available), c.expected) << c.name;
 }
 
 }  // namespace

@@ -199,6 +199,35 @@ TEST(SoilTablesTest, LrfdColumnsAreShownOnlyUnderLrfdAndKeepTheirValues)
     EXPECT_EQ(d.Comments(), asd);
 }
 
+// The table the main window measures D's widest window on: D's columns
+// and texts as LRFD shows them, in D's units, while D stays as it is.
+TEST(SoilTablesTest, LayerTableInLrfdIsDUnderLrfdAndLeavesDAlone)
+{
+    TSoilTables tables;
+    tables.Reset();
+    tables.SetUnits(2);
+    tables.ShowLrfdColumns(false);
+    TGridTable& d = tables.D();
+    d.ResetChanged();
+    const std::string comments = d.Comments();
+
+    const auto lrfd = tables.LayerTableInLrfd(axilo::kMaxLayers);
+    ASSERT_NE(lrfd, nullptr);
+    EXPECT_EQ(lrfd->Caption(), d.Caption());
+    EXPECT_EQ(lrfd->ColumnCount(), d.ColumnCount());
+    EXPECT_EQ(lrfd->VisibleColumnCount(), 7);
+    EXPECT_TRUE(lrfd->Column(LayerColumn::RFSide)->Visible());
+    EXPECT_TRUE(lrfd->Column(LayerColumn::RFTip)->Visible());
+    EXPECT_EQ(lrfd->Comments(), TSoilTables::LayerComments(true));
+    EXPECT_EQ(lrfd->RowCount(), axilo::kMaxLayers);
+    EXPECT_EQ(lrfd->Units(), 2);
+
+    EXPECT_EQ(d.VisibleColumnCount(), 5);
+    EXPECT_EQ(d.Comments(), comments);
+    EXPECT_EQ(d.RowCount(), 1);
+    EXPECT_FALSE(tables.IsChanged());
+}
+
 TEST(SoilTablesTest, ChangedStateCoversEveryLayerTable)
 {
     TSoilTables tables;

@@ -5,6 +5,7 @@
 #include "ColumnTypes.h"
 #include "MainWindowFixture.h"
 #include "ProgramWindows.h"
+#include "ProjectValues.h"
 #include "TableForm.h"
 
 #include <QApplication>
@@ -144,6 +145,65 @@ TEST_F(DocumentAreaWindows, CascadeKeepsEveryWindowUsable)
     EXPECT_NE(layers->pos(), rock->pos());
     EXPECT_NE(layers->pos(), elevation->pos());
     Picture(main, "main_window_after_cascade.png");
+}
+
+// The program opens the main window at its start size on a 1280 x 1024
+// screen; the user turns the project to LRFD and opens Soil Layer Data:
+// the window, with its two LRFD columns and comment, opens whole in the
+// document area, with no scroll bar, in English and SI units and with more
+// layers than it shows at once.
+TEST_F(DocumentAreaWindows, StartSizeOpensTheLrfdSoilLayerWindowWhole)
+{
+    struct Case {
+        const char* name;
+        int units;
+        int layers;
+    };
+    const Case cases[] = {
+        {"English, one layer", kEnglish, 1},
+        {"SI, more layers than shown", kSI, 14},
+    };
+    const QSize screen(1280, 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow& main = Open();
+        RegisterProgramWindows(main);
+        const QSize start = main.StartSize(screen);
+        // Measuring opened and closed a window of its own, unseen and silent.
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+        EXPECT_FALSE(main.IsModified());
+        EXPECT_LE(start.width(), screen.width());
+        EXPECT_LE(start.height(), screen.height());
+        main.resize(start);
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.ShowChild(TChildKind::ElevationView);
+        QApplication::processEvents();
+        ASSERT_EQ(main.size(), start);
+
+        main.ChooseUnits(c.units);
+        main.ChooseDesignMethod(DesignMethod::LRFD);
+        TGridTable& d = main.Tables().D();
+        d.SetRowCount(c.layers);
+        main.Actions().SoilLayers->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* layers = FrameOf(d.Form());
+        ASSERT_NE(layers, nullptr);
+        ASSERT_TRUE(d.Column(LayerColumn::RFSide)->Visible());
+        ASSERT_TRUE(d.Column(LayerColumn::RFTip)->Visible());
+
+        QMdiArea* area = main.MdiArea();
+        const QRect room(QPoint(0, 0), area->viewport()->size());
+        EXPECT_TRUE(room.contains(layers->geometry()))
+            << "window " << layers->width() << " x " << layers->height() << " at " << layers->x() << ", "
+            << layers->y() << "; area " << room.width() << " x " << room.height();
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        if (c.units == kEnglish)
+            Picture(main, "main_window_start_size_lrfd_layers.png");
+    }
 }
 
 }  // namespace

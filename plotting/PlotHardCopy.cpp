@@ -130,29 +130,37 @@ std::vector<unsigned char> BmpHead(const QImage& Bitmap)
 
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error)
 {
-    // The rows are written from 24-bit pixels; any other bitmap is
-    // converted first, so that a conversion that runs out of memory is
-    // known before the file is touched.
-    const QImage rgb =
-        Bitmap.format() == QImage::Format_RGB888 ? Bitmap : Bitmap.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull()) {
+    // The rows are written one at a time from the bitmap's own pixels: no
+    // converted copy of the whole bitmap is made, which could fail for lack
+    // of memory (and Qt's converter waits on pool threads that may never
+    // start when memory is short).
+    if (Bitmap.isNull()) {
         Error = QString::fromLatin1(kNoMemoryMessage);
         return false;
     }
     TAtomicFile file(QFile::encodeName(FileName).toStdString());
     bool ok = file.Open();
     if (ok) {
-        const std::vector<unsigned char> head = BmpHead(rgb);
+        const std::vector<unsigned char> head = BmpHead(Bitmap);
         ok = file.Write(head.data(), head.size());
     }
-    const std::size_t width = static_cast<std::size_t>(rgb.width());
-    std::vector<unsigned char> row((width * 3 + 3) / 4 * 4, 0);
-    for (int y = rgb.height() - 1; ok && y >= 0; --y) {
-        const uchar* pixel = rgb.constScanLine(y);
-        for (std::size_t x = 0; x < width; ++x) {  // RGB in memory, BGR in the file
-            row[3 * x] = pixel[3 * x + 2];
-            row[3 * x + 1] = pixel[3 * x + 1];
-            row[3 * x + 2] = pixel[3 * x];
+    const bool rgb888 = Bitmap.format() == QImage::Format_RGB888;
+    const int width = Bitmap.width();
+    std::vector<unsigned char> row((static_cast<std::size_t>(width) * 3 + 3) / 4 * 4, 0);
+    for (int y = Bitmap.height() - 1; ok && y >= 0; --y) {
+        const uchar* line = Bitmap.constScanLine(y);
+        for (int x = 0; x < width; ++x) {  // BGR in the file
+            unsigned char* out = &row[3 * static_cast<std::size_t>(x)];
+            if (rgb888) {
+                out[0] = line[3 * x + 2];
+                out[1] = line[3 * x + 1];
+                out[2] = line[3 * x];
+            } else {
+                const QRgb pixel = Bitmap.pixel(x, y);
+                out[0] = static_cast<unsigned char>(qBlue(pixel));
+                out[1] = static_cast<unsigned char>(qGreen(pixel));
+                out[2] = static_cast<unsigned char>(qRed(pixel));
+            }
         }
         ok = file.Write(row.data(), row.size());
     }

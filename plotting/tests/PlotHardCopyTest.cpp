@@ -330,9 +330,10 @@ TEST_F(HardCopy, ABitmapUnderTheLongestNameIsSavedAgain)
 }
 
 // Where memory is short the bitmap is written whole, or not at all with
-// the old file kept: a 4000 x 4000 bitmap of 24-bit pixels (48 MB) needs
-// no copy to be written; one of 32-bit pixels (64 MB) needs a 24-bit copy
-// of 48 MB, which 32 MB of room cannot give.
+// the old file kept. A 4000 x 4000 bitmap of 24-bit (48 MB) or 32-bit
+// pixels (64 MB) is written row by row with no copy of itself, so 32 MB of
+// room is enough for either; a bitmap that could not be made (null) writes
+// nothing and says why.
 // Not built under the address sanitizer, which holds an address space of its
 // own and stops the program where an allocation fails: a skipped test would
 // check nothing.
@@ -341,10 +342,12 @@ TEST_F(HardCopy, WhereMemoryIsShortABitmapIsSavedWholeOrNotAtAll)
 {
     struct Case {
         QImage::Format format;
+        int side;
         bool saved;
     };
-    for (const Case c : {Case{QImage::Format_RGB888, true}, Case{QImage::Format_ARGB32, false}}) {
-        SCOPED_TRACE(c.format);
+    for (const Case c : {Case{QImage::Format_RGB888, 4000, true}, Case{QImage::Format_ARGB32, 4000, true},
+                         Case{QImage::Format_RGB888, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.side);
         QTemporaryDir dir;
         const QString file = dir.filePath("graph.bmp");
         {
@@ -352,10 +355,12 @@ TEST_F(HardCopy, WhereMemoryIsShortABitmapIsSavedWholeOrNotAtAll)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        QImage bitmap(4000, 4000, c.format);
-        ASSERT_FALSE(bitmap.isNull());
-        bitmap.fill(kBlue);
-        bitmap.setPixel(0, 0, kBlack);
+        QImage bitmap(c.side, c.side, c.format);
+        ASSERT_EQ(bitmap.isNull(), c.side == 0);
+        if (!bitmap.isNull()) {
+            bitmap.fill(kBlue);
+            bitmap.setPixel(0, 0, kBlack);
+        }
         QString error;
         bool saved = false;
         {
@@ -365,11 +370,11 @@ TEST_F(HardCopy, WhereMemoryIsShortABitmapIsSavedWholeOrNotAtAll)
         }
         EXPECT_EQ(saved, c.saved) << error.toStdString();
         if (c.saved) {
-            EXPECT_EQ(QFileInfo(file).size(), axilo::BitmapFileBytes(4000, 4000));
+            EXPECT_EQ(QFileInfo(file).size(), axilo::BitmapFileBytes(c.side, c.side));
             const QImage loaded(file);
-            ASSERT_EQ(loaded.size(), QSize(4000, 4000));
+            ASSERT_EQ(loaded.size(), QSize(c.side, c.side));
             EXPECT_EQ(loaded.pixel(0, 0), kBlack);
-            EXPECT_EQ(loaded.pixel(3999, 3999), kBlue);
+            EXPECT_EQ(loaded.pixel(c.side - 1, c.side - 1), kBlue);
         } else {
             EXPECT_EQ(error.toStdString(), axilo::kNoMemoryMessage);
             EXPECT_EQ(Contents(file), "old");

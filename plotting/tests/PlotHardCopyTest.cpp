@@ -8,6 +8,7 @@
 #include "SaveTarget.h"
 #include "DataEditWidget.h"
 #include "NumberFormat.h"
+#include "SaveDialogTesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -539,43 +540,23 @@ TEST_F(HardCopyCommands, TheSaveDialogRefusesAMissingFolderAndAReadOnlyFile)
         QFileDevice::Permissions mode;
         if (c.ReadOnly)
             mode = ReadOnlyFile(file, "kept");
-        bool stayedOpen = false;
-        bool focusInName = false;
-        std::vector<QString> others;  // any other dialog that showed
         // Whatever else shows (the overwrite question, Save Attributes) is
         // answered, so that a save that was not refused runs to its end.
-        QTimer answerer(nullptr);
-        answerer.setInterval(20);
-        QObject::connect(&answerer, &QTimer::timeout, [&others] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || qobject_cast<QFileDialog*>(w))
-                return;
-            others.push_back(QString::fromLatin1(w->metaObject()->className()));
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(QMessageBox::Yes))
-                box->button(QMessageBox::Yes)->click();
-            else if (auto* f = qobject_cast<axilo::TdlgFormat*>(w))
+        axilo::test::TModalAnswerer answerer([](QWidget* w) {
+            auto* f = qobject_cast<axilo::TdlgFormat*>(w);
+            if (f)
                 f->btnOK->click();
-            else if (auto* other = qobject_cast<QDialog*>(w))
-                other->reject();
+            return f != nullptr;
         });
-        answerer.start();
-        QString chosen;
-        WhenShown<QFileDialog>([&](QFileDialog* d) {
-            d->selectFile(file);
-            chosen = d->selectedFiles().value(0);
-            static_cast<QDialog*>(d)->accept();
-            stayedOpen = d->isVisible();
-            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            focusInName = name && d->focusWidget() == name;
-            if (stayedOpen)
-                d->reject();
-        });
+        axilo::test::TChosenFile choice;
+        WhenShown<QFileDialog>([&](QFileDialog* d) { choice = axilo::test::ChooseFile(d, file); });
         axilo::PlotSaveClick(nullptr, window);
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_TRUE(focusInName);
-        EXPECT_TRUE(others.empty()) << others.front().toStdString();
+        EXPECT_TRUE(choice.stayedOpen);
+        EXPECT_TRUE(choice.focusInName);
+        EXPECT_TRUE(answerer.others.empty()) << answerer.others.front().toStdString();
         // The message names the file as the dialog has it.
-        const std::string shown = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath()).toStdString();
+        const std::string shown =
+            QDir::toNativeSeparators(QFileInfo(choice.chosen).absoluteFilePath()).toStdString();
         EXPECT_EQ(messages, std::vector<std::string>{axilo::Format(c.Refusal, {shown})});
         if (c.ReadOnly) {
             EXPECT_EQ(Contents(file), "kept");

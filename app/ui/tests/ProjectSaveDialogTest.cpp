@@ -1,6 +1,7 @@
 // The project's Save dialog (the real one, not a scripted stand-in): what
 // it refuses while it stays open, and what it lets through.
 #include "MainWindowFixture.h"
+#include "SaveDialogTesting.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -71,38 +72,17 @@ TEST_F(ProjectSaveDialog, RefusesAReadOnlyFileAMissingFolderAndTheRunsOwnFiles)
         if (c.readOnly) {
             ASSERT_TRUE(QFile::setPermissions(file, readOnlyMode));
         }
-        bool stayedOpen = false;
-        bool focusInName = false;
-        std::vector<QString> others;  // any other box that showed (the overwrite question)
-        QTimer answerer;
-        answerer.setInterval(20);
-        QObject::connect(&answerer, &QTimer::timeout, [&others] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || qobject_cast<QFileDialog*>(w))
-                return;
-            others.push_back(QString::fromLatin1(w->metaObject()->className()));
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(QMessageBox::Yes))
-                box->button(QMessageBox::Yes)->click();
-            else if (auto* other = qobject_cast<QDialog*>(w))
-                other->reject();
-        });
-        answerer.start();
-        WhenDialogShown([&](QFileDialog* d) {
-            d->selectFile(file);
-            static_cast<QDialog*>(d)->accept();
-            stayedOpen = d->isVisible();
-            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            focusInName = name && d->focusWidget() == name;
-            if (stayedOpen)
-                d->reject();
-        });
+        // Any other box that showed (the overwrite question) is answered.
+        axilo::test::TModalAnswerer answerer;
+        axilo::test::TChosenFile choice;
+        WhenDialogShown([&](QFileDialog* d) { choice = axilo::test::ChooseFile(d, file); });
 
         const QString chosen = TMainDialogs().SaveProject(nullptr, "NewShaft.axd", "Save NewShaft As");
 
         EXPECT_TRUE(chosen.isEmpty());
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_TRUE(focusInName);
-        EXPECT_TRUE(others.empty()) << others.front().toStdString();
+        EXPECT_TRUE(choice.stayedOpen);
+        EXPECT_TRUE(choice.focusInName);
+        EXPECT_TRUE(answerer.others.empty()) << answerer.others.front().toStdString();
         EXPECT_EQ(messages, std::vector<std::string>{file.toStdString() + c.tail});
         EXPECT_EQ(Contents(file), c.exists ? QByteArray("kept") : QByteArray("(missing)"));
         if (c.readOnly) {

@@ -101,6 +101,7 @@ TObject* TColumn::GetObject(int) const { WrongType(); }
 
 std::string TColumn::GetText(int) const { return {}; }
 void TColumn::SetText(int, std::string_view) {}
+bool TColumn::GivesStoredValue(int, std::string_view) const { return true; }
 bool TColumn::IsChanged() { return false; }
 bool TColumn::IsAttached() const { return false; }
 

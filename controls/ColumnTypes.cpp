@@ -137,12 +137,22 @@ std::string TEnumColumn::GetText(int Row) const
     return IntText(GetInt(Row));
 }
 
-void TEnumColumn::SetText(int Row, std::string_view Text)
+int TEnumColumn::ItemOfText(std::string_view Text)
 {
     const long double x = EvaluateEntry(Text);
     if (!OneBasedStrings::IsWholeNumber(x))
         throw EAssignError("Value must be an integer.");
-    SetInt(Row, static_cast<int>(x));
+    return static_cast<int>(x);
+}
+
+void TEnumColumn::SetText(int Row, std::string_view Text)
+{
+    SetInt(Row, ItemOfText(Text));
+}
+
+bool TEnumColumn::GivesStoredValue(int Row, std::string_view Text) const
+{
+    return GivesValue(Row, [Text] { return ItemOfText(Text); });
 }
 
 int TEnumColumn::GetWidth(const TTextMeasure& Canvas) const
@@ -224,9 +234,8 @@ std::string TIntColumn::GetText(int Row) const
     return IntText(GetInt(Row));
 }
 
-void TIntColumn::SetText(int Row, std::string_view Text)
+int TIntColumn::ValueOfText(std::string_view Text) const
 {
-    CheckRow(Row);
     const long double x = EvaluateEntry(Text);
     // Limits hold for what the user types into the window; values set
     // without it (project files) are only rounded.
@@ -236,7 +245,18 @@ void TIntColumn::SetText(int Row, std::string_view Text)
         if (x < minValue_ || x > maxValue_)
             throw EAssignError(Format("Entry must be between %d and %d.", {minValue_, maxValue_}));
     }
-    SetInt(Row, RoundToInt32(x));
+    return RoundToInt32(x);
+}
+
+void TIntColumn::SetText(int Row, std::string_view Text)
+{
+    CheckRow(Row);
+    SetInt(Row, ValueOfText(Text));
+}
+
+bool TIntColumn::GivesStoredValue(int Row, std::string_view Text) const
+{
+    return GivesValue(Row, [this, Text] { return ValueOfText(Text); });
 }
 
 int TIntColumn::GetWidth(const TTextMeasure& Canvas) const
@@ -373,15 +393,25 @@ std::string TFloatColumn::GetText(int Row) const
     return FormatGeneral(GetFloat(Row), 8, 1);
 }
 
-void TFloatColumn::SetText(int Row, std::string_view Text)
+long double TFloatColumn::ValueOfText(std::string_view Text)
 {
-    CheckRow(Row);
     const long double x = EvaluateEntry(Text);
     // Refused as the project file reader would refuse it.
     if (!IsEngineValue(x))
         throw EAssignError(Format("Entry must be between %s and %s.", {FormatGeneral(-kMaxEngineValue, 8, 1),
                                                                        FormatGeneral(kMaxEngineValue, 8, 1)}));
-    SetFloat(Row, x);
+    return x;
+}
+
+void TFloatColumn::SetText(int Row, std::string_view Text)
+{
+    CheckRow(Row);
+    SetFloat(Row, ValueOfText(Text));
+}
+
+bool TFloatColumn::GivesStoredValue(int Row, std::string_view Text) const
+{
+    return GivesValue(Row, [Text] { return ValueOfText(Text); });
 }
 
 int TFloatColumn::GetWidth(const TTextMeasure& Canvas) const
@@ -451,6 +481,11 @@ std::string TStringColumn::GetText(int Row) const
 void TStringColumn::SetText(int Row, std::string_view Text)
 {
     StoreGrouped(Row, std::string(Text));
+}
+
+bool TStringColumn::GivesStoredValue(int Row, std::string_view Text) const
+{
+    return Value(Row) == Text;
 }
 
 int TStringColumn::GetWidth(const TTextMeasure& Canvas) const

@@ -59,7 +59,9 @@ public:
     // Raises ERangeError for a value that names no item; nothing changes then.
     void SetInt(int Row, int Value) override;
     std::string GetText(int Row) const override;
+    // Text is the item's number, not its name.
     void SetText(int Row, std::string_view Text) override;
+    bool GivesStoredValue(int Row, std::string_view Text) const override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;
@@ -80,6 +82,8 @@ protected:
 
 private:
     void SetValue(int Row, int Value);
+    // The item number Text gives; EAssignError when it gives none.
+    static int ItemOfText(std::string_view Text);
 
     std::vector<std::string> items_;
     TEditorRows editors_;
@@ -105,6 +109,7 @@ public:
     void SetInt(int Row, int Value) override;
     std::string GetText(int Row) const override;
     void SetText(int Row, std::string_view Text) override;
+    bool GivesStoredValue(int Row, std::string_view Text) const override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;
@@ -114,6 +119,9 @@ protected:
     int NewValue() const override { return defaultValue_; }
 
 private:
+    // The value SetText stores for Text; EAssignError for a text refused.
+    int ValueOfText(std::string_view Text) const;
+
     int defaultValue_ = 0;
     int minValue_ = -2147483647 - 1;
     int maxValue_ = 2147483647;
@@ -143,6 +151,7 @@ public:
     void SetFloat(int Row, long double Value) override;
     std::string GetText(int Row) const override;
     void SetText(int Row, std::string_view Text) override;
+    bool GivesStoredValue(int Row, std::string_view Text) const override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void SetUnits(int Units) override;
     bool ConvertsWithinEngineRange(int Units) const override;
@@ -156,6 +165,8 @@ protected:
     void RowDeleting(int Row) override;
 
 private:
+    // The value SetText stores for Text; EAssignError for a text refused.
+    static long double ValueOfText(std::string_view Text);
     // The float column at Position of the table, else nullptr.
     TFloatColumn* FloatAt(int Position) const;
 
@@ -266,6 +277,7 @@ public:
 
     std::string GetText(int Row) const override;
     void SetText(int Row, std::string_view Text) override;
+    bool GivesStoredValue(int Row, std::string_view Text) const override;
     int GetWidth(const TTextMeasure& Canvas) const override;
     void WriteData(TWriter& Writer) const override;
     std::unique_ptr<TColumn> Clone(TGridTable& Table) const override;

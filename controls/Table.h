@@ -166,6 +166,11 @@ public:
     virtual TObject* GetObject(int Row) const;
     virtual std::string GetText(int Row) const;
     virtual void SetText(int Row, std::string_view Text);
+    // Whether SetText(Row, Text) would store the value Row holds already:
+    // the same value typed again, perhaps written otherwise ("2.50" for
+    // 2.5). False for a text the column refuses. A kind that takes no text
+    // keeps its value whatever is typed.
+    virtual bool GivesStoredValue(int Row, std::string_view Text) const;
     virtual bool IsChanged();
     const std::vector<std::string>& GetHeaderList() const { return headers_; }
     virtual bool IsAttached() const;

@@ -3,6 +3,7 @@
 // reading and the row checks are written once.
 #pragma once
 
+#include "Exceptions.h"
 #include "Table.h"
 
 #include <iterator>
@@ -72,6 +73,19 @@ protected:
     }
     std::vector<T>& Values() { return values_; }
     const std::vector<T>& Values() const { return values_; }
+
+    // Whether the value that ValueOf works out of a typed text is the one
+    // stored in Row; false when ValueOf refuses the text.
+    template <class F>
+    bool GivesValue(int Row, F ValueOf) const
+    {
+        const T& stored = Value(Row);
+        try {
+            return ValueOf() == stored;
+        } catch (const Exception&) {
+            return false;
+        }
+    }
 
     // Writes V into Row, or into every row of its group in a grouped
     // column, reporting each row written.

@@ -10,8 +10,10 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -227,6 +229,110 @@ TEST(ColumnTypesTest, EnumerationEntry)
             e.SetText(0, c.text);
         EXPECT_EQ(e.GetInt(0), c.stored) << c.text;
         EXPECT_EQ(e.GetText(0), std::to_string(c.stored));
+    }
+}
+
+// ---- the same value typed again ----
+
+// Whether a text gives the value a cell holds, asked before it is stored:
+// the window marks the table changed only for a new value.
+TEST(ColumnTypesTest, TextGivesTheStoredValueWhateverWayItIsWritten)
+{
+    TGridTable t;
+    auto& f = Add<TFloatColumn>(t);
+    auto& n = Add<TIntColumn>(t);
+    n.SetMinValue(0);
+    n.SetMaxValue(100);
+    auto& e = Add<TEnumColumn>(t);
+    e.SetItems({"Rough", "Smooth", "Open"});
+    auto& s = Add<TStringColumn>(t);
+    t.SetRowCount(3);
+    f.SetFloat(0, 2.5L);
+    f.SetFloat(1, 10);
+    f.SetFloat(2, 1.23456789012L);
+    n.SetInt(0, 6);
+    n.SetInt(1, 150);  // beyond the limits, as a project file may give it
+    e.SetInt(0, 2);
+    s.SetText(0, "Clay");
+
+    struct Case {
+        TColumn* column;
+        int row;
+        const char* text;
+        bool window;  // the editor window is open (integer limits hold)
+        bool gives;
+    };
+    const std::vector<Case> cases = {
+        {&f, 0, "2.5", true, true},
+        {&f, 0, "2.50", true, true},
+        {&f, 0, "5/2", true, true},
+        {&f, 1, "1e1", true, true},
+        {&f, 1, "10.000", true, true},
+        {&f, 0, "2.51", true, false},
+        {&f, 0, "-2.5", true, false},
+        {&f, 2, "1.2345679", true, false},  // the text shown, fewer digits than held
+        {&f, 0, "two", true, false},        // refused: not a number
+        {&f, 0, "", true, false},           // refused: blank
+        {&f, 0, "1/0", true, false},        // the evaluator's own error
+        {&f, 0, "1e39", true, false},       // refused: beyond the engine's range
+        {&n, 0, "6", true, true},
+        {&n, 0, "6.0", true, true},
+        {&n, 0, "12/2", true, true},
+        {&n, 0, "6.00000000001", true, true},  // a fraction within 1e-10
+        {&n, 0, "7", true, false},
+        {&n, 0, "6.4", true, false},   // refused: not an integer
+        {&n, 0, "6.4", false, true},   // rounded to 6 without the window
+        {&n, 1, "150", true, false},   // refused: beyond the limits
+        {&n, 1, "150", false, true},
+        {&n, 0, "six", true, false},
+        {&e, 0, "2", true, true},
+        {&e, 0, "2.0", true, true},
+        {&e, 0, "4/2", true, true},
+        {&e, 0, "3", true, false},
+        {&e, 0, "Smooth", true, false},  // an item is typed by its number
+        {&e, 0, "2.5", true, false},
+        {&e, 0, "4", true, false},       // names no item
+        {&s, 0, "Clay", true, true},
+        {&s, 0, "clay", true, false},
+        {&s, 0, "Clay ", true, false},
+        {&s, 0, "", true, false},
+    };
+    // What a cell holds, to check each answer against what storing the text
+    // does.
+    using THeld = std::variant<long double, int, std::string>;
+    const auto held = [&](const Case& c) -> THeld {
+        if (c.column == &f)
+            return f.GetFloat(c.row);
+        if (c.column == &s)
+            return s.GetText(c.row);
+        return c.column->GetInt(c.row);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.window ? " in the window" : " without it"));
+        std::optional<OpenWindow> window;
+        if (c.window)
+            window.emplace(t);
+        EXPECT_EQ(c.column->GivesStoredValue(c.row, c.text), c.gives);
+        const THeld before = held(c);
+        bool stored = true;
+        try {
+            c.column->SetText(c.row, c.text);
+        } catch (const axilo::Exception&) {
+            stored = false;
+        }
+        if (c.gives) {
+            EXPECT_TRUE(stored);
+        }
+        if (stored) {
+            EXPECT_EQ(held(c) == before, c.gives);
+            // The next case finds the values as they were.
+            if (c.column == &f)
+                f.SetFloat(c.row, std::get<long double>(before));
+            else if (c.column == &s)
+                s.SetText(c.row, std::get<std::string>(before));
+            else
+                c.column->SetInt(c.row, std::get<int>(before));
+        }
     }
 }
 

@@ -1,19 +1,18 @@
 #include "TableForm.h"
 
 #include "ColumnTypes.h"
-#include "Exceptions.h"
 #include "GridTableModel.h"
 #include "InGridEditors.h"
 #include "InfoBox.h"
 #include "MessageBoxes.h"
 #include "Refusal.h"
+#include "TableFormEntry.h"
 #include "TableFormFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
-#include <variant>
 
 namespace axilo {
 
@@ -33,19 +31,6 @@ namespace {
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// What a typed cell holds, to tell a new value from the same value typed
-// again.
-using TCellValue = std::variant<long double, int, std::string>;
-
-TCellValue CellValue(const TColumn& Column, int Row)
-{
-    if (dynamic_cast<const TFloatColumn*>(&Column))
-        return Column.GetFloat(Row);
-    if (dynamic_cast<const TIntColumn*>(&Column))
-        return Column.GetInt(Row);
-    return Column.GetText(Row);
 }
 
 int ScreenPixelsPerInch()
@@ -427,13 +412,7 @@ void TTableForm::ComboChanged(TEnumColumn& Column, int Index, int Item)
     if (!table_)
         return;
     try {
-        const int row = Column.GetEditor(Index).Tag;
-        const bool valid = row >= 0 && row < Column.Count();
-        const int before = valid ? Column.GetInt(row) : 0;
-        Column.ComboChange(Index, Item);
-        // A new choice is a change of the table like a typed one.
-        if (table_ && valid && Column.GetInt(row) != before)
-            table_->SetChanged(true);
+        ChooseListItem(Column, Index, Item);
     } catch (const std::exception& ex) {
         ShowError(ex.what());
     }
@@ -472,32 +451,11 @@ bool TTableForm::CommitCell()
 {
     if (!table_)
         return true;
-    const int hr = ctl_.HeaderRows();
-    const int c = grid_->Col();
-    const int r = grid_->Row() - hr;
-    if (c < 1 || c > table_->VisibleColumnCount() || r < 0 || r >= table_->RowCount())
-        return true;
-    TColumn* column = table_->VisibleColumn(c - 1);
-    if (column->HasEditor())
-        return true;
-    // The typed text, or the value as shown when nothing was typed.
-    const std::string text = grid_->Cell(c, grid_->Row()).toStdString();
-    // Text as shown goes back only when it was edited: a value of more
-    // digits than the cell shows keeps them.
-    if (text == column->GetText(r))
-        return true;
-    const TCellValue before = CellValue(*column, r);
-    try {
-        column->SetText(r, text);
-    } catch (const EAssignError& e) {
-        Refuse(e.Message());
-        return false;
-    }
-    // Only a new value is a change to save: a question after nothing
-    // changed teaches the user to answer No.
-    if (CellValue(*column, r) != before)
-        table_->SetChanged(true);
-    return true;
+    const std::optional<std::string> refusal =
+        CommitCellText(*table_, grid_->Col() - 1, grid_->Row() - ctl_.HeaderRows(), CurrentText());
+    if (refusal)
+        Refuse(*refusal);
+    return !refusal;
 }
 
 bool TTableForm::TryCommit()
@@ -581,10 +539,9 @@ void TTableForm::FormDeactivate()
     // gone) finds the same entry: it is not refused twice, and the window
     // comes back to the front once that action is done with.
     if (!modal_ && (StillRefused() || !TryCommit())) {
-        if (!refusedNow_) {
-            refusedNow_ = TGridCellText{{grid_->Col(), grid_->Row()}, grid_->Cell(grid_->Col(), grid_->Row())};
+        if (refusedNow_.Remember(CurrentCell(), CurrentText())) {
             QTimer::singleShot(0, this, [this] {
-                refusedNow_.reset();
+                refusedNow_.Forget();
                 if (table_ && !destroying_)
                     BringBack();
             });
@@ -598,8 +555,17 @@ void TTableForm::FormDeactivate()
 
 bool TTableForm::StillRefused() const
 {
-    return refusedNow_ && refusedNow_->Cell == TGridCell{grid_->Col(), grid_->Row()} &&
-           refusedNow_->Text == grid_->Cell(grid_->Col(), grid_->Row());
+    return refusedNow_.Holds(CurrentCell(), CurrentText());
+}
+
+TGridCell TTableForm::CurrentCell() const
+{
+    return {grid_->Col(), grid_->Row()};
+}
+
+std::string TTableForm::CurrentText() const
+{
+    return grid_->Cell(grid_->Col(), grid_->Row()).toStdString();
 }
 
 void TTableForm::BringBack()

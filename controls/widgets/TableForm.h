@@ -10,11 +10,12 @@
 // The window opens as a child of the document area given to its factory (a
 // window of its own while there is none), modally as a dialog, or embedded
 // in the table's FormParent (a QWidget*). Its arithmetic is in
-// TableFormController.h.
+// TableFormController.h, the rules of its entries in TableFormEntry.h.
 #pragma once
 
 #include "Table.h"
 #include "TableFormController.h"
+#include "TableFormEntry.h"
 #include "TableGrid.h"
 
 #include <QPointer>
@@ -117,6 +118,9 @@ private:
     void BringBack();
     // The current cell holds the entry refused during this action.
     bool StillRefused() const;
+    TGridCell CurrentCell() const;
+    // The current cell's typed text, or its value as shown.
+    std::string CurrentText() const;
     void ShowError(const std::string& Message);
     TFormGeometry Geometry() const;
     void PlaceEditors();
@@ -138,11 +142,7 @@ private:
     bool scrollSuspended_ = false;
     bool lastCommitFailed_ = false;
     // The entry a deactivation refused during the action being handled.
-    struct TGridCellText {
-        TGridCell Cell;
-        QString Text;
-    };
-    std::optional<TGridCellText> refusedNow_;
+    TRefusedEntry refusedNow_;
     bool buttonsVisible_ = false;
     int ppi_ = 96;
     int margin_ = 4;

@@ -102,10 +102,14 @@ bool ConvertScalars(TProjectValues& Values, int Units)
 std::span<const TScalarConversion> ScalarConversions()
 {
     static constexpr TScalarConversion kConversions[] = {
-        {&TProjectValues::MinDiameter, kFeetPerMetre},     {&TProjectValues::MaxDiameter, kFeetPerMetre},
-        {&TProjectValues::TopExclusion, kFeetPerMetre},    {&TProjectValues::BottomExclusion, kFeetPerMetre},
-        {&TProjectValues::ShaftLength, kFeetPerMetre},     {&TProjectValues::WaterTableDepth, kFeetPerMetre},
-        {&TProjectValues::ElasticModulus, kPsiPerKPa},     {&TProjectValues::DesignLoad, kTonsPerKN},
+        {&TProjectValues::MinDiameter, kFeetPerMetre},
+        {&TProjectValues::MaxDiameter, kFeetPerMetre},
+        {&TProjectValues::TopExclusion, kFeetPerMetre},
+        {&TProjectValues::BottomExclusion, kFeetPerMetre},
+        {&TProjectValues::ShaftLength, kFeetPerMetre},
+        {&TProjectValues::WaterTableDepth, kFeetPerMetre},
+        {&TProjectValues::ElasticModulus, kPsiPerKPa},
+        {&TProjectValues::DesignLoad, kTonsPerKN},
     };
     return kConversions;
 }

@@ -99,9 +99,8 @@ fs::path resolved(const fs::path& path) {
     return ec ? p.lexically_normal() : canonical;
 }
 
-// Two names of one file as the file system sees it: an existing file by its
-// identity (links, and letter case where the file system ignores it), a
-// file still to be made by where its name leads.
+}  // namespace
+
 bool sameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     const bool aExists = fs::exists(a, ec);
@@ -109,6 +108,8 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     if (aExists && bExists) return fs::equivalent(a, b, ec);
     return !aExists && !bExists && resolved(a) == resolved(b);
 }
+
+namespace {
 
 // True when two of the run's files are one: the run would then empty the
 // input it reads, or write one result over another.

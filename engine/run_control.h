@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,15 @@ int32_t runEngine(int32_t arg, const Clock& clock);
 // The exported entry's last guard: the result of `run`, or kInternalError for
 // anything it throws (even where no run note can be written any more).
 int32_t guardedEntry(const std::function<int32_t()>& run) noexcept;
+
+// Two names of one file as the file system sees it: an existing file by its
+// identity (links, and letter case where the file system ignores it), a
+// file still to be made by where its name leads (links followed, also one
+// whose target is still to be made, "." and ".." resolved). A names.dat
+// that names one file twice is refused by this rule; the program keeps the
+// same rule of its own, and both are tested on one table of cases
+// (tests/data/same_file_cases.txt).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // A path split as the report prints it: drive ("C:"), folder (to the last
 // separator, '/' or '\'), base name, extension (from the last dot).

@@ -82,20 +82,37 @@ bool IsIntegerItem(int Soil, Item I)
     }
 }
 
-// The scalars converted into unit system Units from the other one.
-void ConvertScalars(TProjectValues& Values, int Units)
+// The scalars converted into unit system Units from the other one, each
+// by its factor (to SI the reciprocal). False when a value it produced lies
+// beyond the engine's range: the range check of a switch is this one loop,
+// so no converted scalar escapes it.
+bool ConvertScalars(TProjectValues& Values, int Units)
 {
-    const bool toSI = Units == kSI;
-    const long double length = toSI ? 1.0L / kFeetPerMetre : kFeetPerMetre;
-    const long double modulus = toSI ? 1.0L / kPsiPerKPa : kPsiPerKPa;
-    const long double force = toSI ? 1.0L / kTonsPerKN : kTonsPerKN;
-    for (long double TProjectValues::*field : kLengthFields)
-        Values.*field *= length;
-    Values.ElasticModulus *= modulus;
-    Values.DesignLoad *= force;
+    bool within = true;
+    for (const TScalarConversion& c : ScalarConversions()) {
+        long double& value = Values.*c.Field;
+        value *= Units == kSI ? 1.0L / c.EnglishPerSI : c.EnglishPerSI;
+        within = within && IsEngineValue(value);
+    }
+    return within;
 }
 
 }  // namespace
+
+std::span<const TScalarConversion> ScalarConversions()
+{
+    static constexpr TScalarConversion kConversions[] = {
+        {&TProjectValues::MinDiameter, kFeetPerMetre},
+        {&TProjectValues::MaxDiameter, kFeetPerMetre},
+        {&TProjectValues::TopExclusion, kFeetPerMetre},
+        {&TProjectValues::BottomExclusion, kFeetPerMetre},
+        {&TProjectValues::ShaftLength, kFeetPerMetre},
+        {&TProjectValues::WaterTableDepth, kFeetPerMetre},
+        {&TProjectValues::ElasticModulus, kPsiPerKPa},
+        {&TProjectValues::DesignLoad, kTonsPerKN},
+    };
+    return kConversions;
+}
 
 std::string FloatToText(long double Value) { return FormatGeneral(Value, 8, 0); }
 
@@ -140,12 +157,7 @@ bool TProgramData::CanSetUnits(int Units) const
     if (Units == values_.Units)
         return true;
     TProjectValues converted = values_;
-    ConvertScalars(converted, Units);
-    for (long double TProjectValues::*field : kLengthFields)
-        if (!IsEngineValue(converted.*field))
-            return false;
-    return IsEngineValue(converted.ElasticModulus) && IsEngineValue(converted.DesignLoad) &&
-           tables_.ConvertsWithinEngineRange(Units);
+    return ConvertScalars(converted, Units) && tables_.ConvertsWithinEngineRange(Units);
 }
 
 void TProgramData::StoreValues(const TProjectValues& Values)

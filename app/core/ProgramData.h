@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <span>
 #include <string>
 
 namespace axilo {
@@ -27,6 +28,16 @@ inline constexpr const char* kNewProjectName = "NewShaft.axd";
 // Shown when the unit system is not switched (CanSetUnits).
 inline constexpr const char* kUnitsNotSwitchedMessage =
     "The units were not switched: a value of the project would be beyond the range of the engine's values.";
+
+// A scalar that a unit switch converts, and its factor from SI to English
+// units (to SI the reciprocal).
+struct TScalarConversion {
+    long double TProjectValues::*Field;
+    long double EnglishPerSI;
+};
+// Every scalar a unit switch converts. The switch and its range check
+// (CanSetUnits) both convert by this one list and check what it gives.
+std::span<const TScalarConversion> ScalarConversions();
 
 // A real of the project file's header records: general format with 8
 // significant digits, no minimum exponent digits, the separator in force

@@ -73,9 +73,4 @@ inline constexpr std::array<long double TProjectValues::*, 7> kShaftRecordFields
     &TProjectValues::BellAngle,    &TProjectValues::TopExclusion,    &TProjectValues::BottomExclusion,
     &TProjectValues::ElasticModulus};
 
-// The lengths, converted with the unit system (ft, m).
-inline constexpr std::array<long double TProjectValues::*, 6> kLengthFields{
-    &TProjectValues::MinDiameter,  &TProjectValues::MaxDiameter, &TProjectValues::TopExclusion,
-    &TProjectValues::BottomExclusion, &TProjectValues::ShaftLength, &TProjectValues::WaterTableDepth};
-
 }  // namespace axilo

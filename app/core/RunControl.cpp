@@ -66,8 +66,8 @@ fs::path Resolved(const fs::path& path)
     return ec ? p.lexically_normal() : canonical;
 }
 
-// Two names of one file: existing files by their identity (links, and
-// letter case where the file system ignores it), others by where they lead.
+}  // namespace
+
 bool SameFile(const QString& a, const QString& b)
 {
     const fs::path pa(QFile::encodeName(a).toStdString());
@@ -79,8 +79,6 @@ bool SameFile(const QString& a, const QString& b)
         return fs::equivalent(pa, pb, ec);
     return !aExists && !bExists && Resolved(pa) == Resolved(pb);
 }
-
-}  // namespace
 
 std::string RunFileClash(const QString& ProjectFile)
 {

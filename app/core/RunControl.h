@@ -49,6 +49,14 @@ struct RunFiles {
     static RunFiles ForProject(const QString& projectFile);
 };
 
+// Two names of one file: existing files by their identity (links, and
+// letter case where the file system ignores it), others by where they lead
+// (links followed, also one whose target is still to be made, "." and ".."
+// resolved). The engine keeps the same rule of its own for the paths of
+// names.dat; both are tested on one table of cases
+// (tests/data/same_file_cases.txt).
+bool SameFile(const QString& a, const QString& b);
+
 // The six lines of names.dat, each ending in CR LF.
 std::string NamesDatText(const RunFiles& files);
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -202,6 +203,75 @@ TEST_F(EngineRange, AUnitSwitchBeyondTheRangeIsNotMade)
             SavedAndReadBack();
         }
     }
+}
+
+// Every scalar the unit switch converts, taken from the conversion itself,
+// at the edge of the range in both signs: a value whose converted value is
+// just within (1e-15 below the limit over the factor) is switched, and one
+// just beyond is not, where the switch enlarges the value (ft to m makes it
+// smaller: the limit itself converts). A scalar converted but left out of
+// the check fails here. The switch converts nothing else: in a project
+// whose other reals are nonzero, only the listed scalars change.
+TEST_F(EngineRange, EveryConvertedScalarIsCheckedAtTheEdgeOfTheRange)
+{
+    // The literal, so that a changed constant cannot move the test with it.
+    constexpr long double kLimit = 3.4028234e38L;
+    constexpr long double kNear = 1e-15L;
+    TProjectValues base;
+    base.BellRatio = 2;
+    base.BellAngle = 45;
+    base.OutputIncrement = 2;
+    base.UpliftReductionFactor = 0.7L;
+    ASSERT_FALSE(ScalarConversions().empty());
+    int refused = 0;
+    for (std::size_t i = 0; i < ScalarConversions().size(); ++i) {
+        const TScalarConversion& c = ScalarConversions()[i];
+        for (const int from : {kEnglish, kSI}) {
+            const int to = from == kSI ? kEnglish : kSI;
+            const long double factor = to == kSI ? 1.0L / c.EnglishPerSI : c.EnglishPerSI;
+            struct Probe {
+                long double value;
+                bool fits;
+            };
+            std::vector<Probe> probes;
+            if (factor > 1) {
+                const long double edge = kLimit / factor;
+                probes = {{edge * (1 - kNear), true}, {-edge * (1 - kNear), true},
+                          {edge * (1 + kNear), false}, {-edge * (1 + kNear), false}};
+            } else {
+                probes = {{kLimit, true}, {-kLimit, true}};
+            }
+            for (const Probe& p : probes) {
+                SCOPED_TRACE("conversion " + std::to_string(i) + " from units " + std::to_string(from) + " at " +
+                             FloatToText(p.value));
+                data.Create();
+                data.SetUnits(from);
+                TProjectValues values = base;
+                values.*c.Field = p.value;
+                data.StoreValues(values);
+                const TProjectValues before = data.Values();
+
+                EXPECT_EQ(data.CanSetUnits(to), p.fits);
+                if (!p.fits) {
+                    ++refused;
+                    continue;
+                }
+                data.SetUnits(to);
+                const TProjectValues after = data.Values();
+                EXPECT_LE(std::fabs(after.*c.Field), kLimit);
+                EXPECT_NEAR(static_cast<double>(after.*c.Field / p.value), static_cast<double>(factor),
+                            1e-15 * static_cast<double>(factor));
+                TProjectValues expected = before;
+                expected.Units = to;
+                for (const TScalarConversion& other : ScalarConversions())
+                    expected.*other.Field = after.*other.Field;
+                EXPECT_TRUE(after == expected) << "the switch changed a value that is not in the conversions";
+                SavedAndReadBack();
+            }
+        }
+    }
+    // Each scalar enlarged one way or the other: two refusals each.
+    EXPECT_EQ(refused, 2 * static_cast<int>(ScalarConversions().size()));
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 using namespace axilo;
@@ -362,4 +366,131 @@ TEST(RunFilesTest, RunFileClashNamesTheRunFileTheProjectWouldBe)
         const QString path = at + "/" + c.project;
         EXPECT_EQ(RunFileClash(path), c.what ? ClashMessage(QDir::cleanPath(path), c.what) : std::string());
     }
+}
+
+namespace {
+
+struct PathPair {
+    QString a, b;
+    bool same = false;
+};
+
+struct SameFileCase {
+    QString what;
+    QList<QStringList> setup;  // a keyword and its names
+    std::vector<PathPair> pairs;
+};
+
+// The table of cases that the engine's own rule is tested on too; a line it
+// does not know fails the test.
+std::vector<SameFileCase> ReadSameFileCases(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    std::vector<SameFileCase> cases;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringList words = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty() || words[0].startsWith(QLatin1Char('#')))
+            continue;
+        const QString keyword = words.takeFirst();
+        if (keyword == "case") {
+            cases.push_back({words.join(QLatin1Char(' ')), {}, {}});
+            continue;
+        }
+        const bool one = keyword == "file" || keyword == "dir";
+        const bool two = keyword == "link" || keyword == "hardlink" || keyword == "same" || keyword == "apart";
+        if (cases.empty() || !((one && words.size() == 1) || (two && words.size() == 2))) {
+            ADD_FAILURE() << path.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
+            continue;
+        }
+        if (keyword == "same" || keyword == "apart")
+            cases.back().pairs.push_back({words[0], words[1], keyword == "same"});
+        else
+            cases.back().setup.push_back(QStringList{keyword} + words);
+    }
+    return cases;
+}
+
+void MakeEntry(const QString& at, const QStringList& s)
+{
+    const QString name = at + "/" + s[1];
+    if (s[0] == "file")
+        WriteAll(name, s[1].toStdString());
+    else if (s[0] == "dir")
+        ASSERT_TRUE(QDir().mkpath(name)) << name.toStdString();
+    else if (s[0] == "link")
+        ASSERT_TRUE(QFile::link(s[2], name)) << name.toStdString();
+    else {
+        std::error_code ec;
+        std::filesystem::create_hard_link(QFile::encodeName(at + "/" + s[2]).toStdString(),
+                                          QFile::encodeName(name).toStdString(), ec);
+        ASSERT_FALSE(ec) << name.toStdString() << ": " << ec.message();
+    }
+    ASSERT_TRUE(QFileInfo(name).exists() || QFileInfo(name).isSymLink()) << name.toStdString();
+}
+
+// Which of the run files of Project the file Other is, by name; null when
+// it is none of them.
+const char* RunFileKind(const QString& Project, const QString& Other)
+{
+    const RunFiles f = RunFiles::ForProject(Project);
+    const std::pair<QString, const char*> kinds[] = {
+        {f.Report, "report (.axo)"},
+        {f.Plot, "plot data (.axp)"},
+        {f.Notes, "run notes (.axr)"},
+        {f.NamesFile, "run-control file (names.dat)"},
+        {f.TzDataFile, "load-transfer data (TZDATA.DAT)"},
+    };
+    for (const auto& [file, kind] : kinds)
+        if (QDir::cleanPath(file) == QDir::cleanPath(Other))
+            return kind;
+    return nullptr;
+}
+
+}  // namespace
+
+// The table says what each pair is: SameFile says so in both orders, and
+// where one path of a pair is a run file of the other, the refusal before
+// the save names that run file exactly when the two are one file.
+TEST(RunFilesTest, TheTableOfPathPairsSharedWithTheEngine)
+{
+    {
+        QTemporaryDir probe;
+        WriteAll(probe.path() + "/case", "x");
+        if (QFileInfo::exists(probe.path() + "/CASE"))
+            GTEST_SKIP() << "the table assumes a file system that tells letter cases apart";
+    }
+    const std::vector<SameFileCase> cases = ReadSameFileCases(AXILO_SHARED_TEST_DATA "/same_file_cases.txt");
+    ASSERT_FALSE(cases.empty());
+    int refusalsAsked[2] = {0, 0};  // pairs apart, pairs one file
+    for (const SameFileCase& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        EXPECT_FALSE(c.pairs.empty());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString at = dir.path();
+        for (const QStringList& s : c.setup)
+            ASSERT_NO_FATAL_FAILURE(MakeEntry(at, s));
+        for (const PathPair& p : c.pairs) {
+            const std::string pair = (p.a + " and " + p.b).toStdString();
+            EXPECT_EQ(SameFile(at + "/" + p.a, at + "/" + p.b), p.same) << pair;
+            EXPECT_EQ(SameFile(at + "/" + p.b, at + "/" + p.a), p.same) << pair;
+            for (const auto& [project, other] : {std::pair(p.a, p.b), std::pair(p.b, p.a)}) {
+                const QString path = at + "/" + project;
+                const char* kind = RunFileKind(path, at + "/" + other);
+                if (!kind)
+                    continue;
+                const std::string clash = RunFileClash(path);
+                ++refusalsAsked[p.same];
+                if (p.same)
+                    EXPECT_EQ(clash, ClashMessage(QDir::cleanPath(path), kind)) << pair;
+                else
+                    EXPECT_EQ(clash.find(kind), std::string::npos) << pair << ": " << clash;
+            }
+        }
+    }
+    // The table holds run files of a project both apart from it and one with it.
+    EXPECT_GT(refusalsAsked[0], 0);
+    EXPECT_GT(refusalsAsked[1], 0);
 }

@@ -3,6 +3,12 @@
 // then takes the file's place: a failure at any step leaves the old file as
 // it was. The temporary name never grows with the file's name, so a file
 // whose name is as long as the file system allows can be saved again.
+//
+// Used in place of QSaveFile, which names its temporary file after the
+// file (the name with a dot and six letters added: too long at the longest
+// names, so such a file cannot be saved again) and which, for root,
+// replaces a file marked read-only; here the mode bits keep it whoever runs
+// the program (IsReadOnlyPath). The component models have no Qt besides.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +20,9 @@ namespace axilo {
 class TAtomicFile {
 public:
     // FileName in the system's own encoding. A symbolic link is followed:
-    // the file it names is replaced, and the link stays.
+    // the file it names is replaced, and the link stays. A link that points
+    // nowhere is not followed: the new file takes the link's own place (the
+    // link is gone) and no file is made where it pointed.
     explicit TAtomicFile(std::string FileName);
     // An unfinished file is removed.
     ~TAtomicFile();

@@ -46,10 +46,11 @@ void DrawBitmap(QImage& Bitmap, const TPlotDrawState& Window, int Ppi);
 
 // Writes the bitmap as a 24-bit BMP file through the atomic writer
 // (AtomicFile.h), replacing the file only when the whole of it was written
-// and never when it is read-only. A bitmap of 24-bit pixels is written as
-// it is, row by row; any other is converted first, and a conversion that
-// runs out of memory gives kNoMemoryMessage before the file is touched.
-// False with the reason in Error on failure.
+// and never when it is read-only. The rows are taken one at a time from the
+// bitmap's own pixels whatever its format, each padded to a multiple of 4
+// bytes; no converted copy of the bitmap is made. A null bitmap (one that
+// could not be made for lack of memory) gives kNoMemoryMessage and the file
+// is not touched. False with the reason in Error on failure.
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error);
 
 // The Plot menu's "&Print...": the print dialog (PDF output is offered when

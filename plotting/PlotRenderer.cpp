@@ -347,7 +347,12 @@ private:
             return;
         p_.save();
         p_.setClipRect(Inclusive(column));
-        const QFont labelFont = PlotFont(s_.FontHeight, 10, false);
+        // A label too wide for the column goes on two lines or in a smaller
+        // font (FitBandLabel), so that it reads whole between the outlines.
+        const int room = BandLabelRoom(column, w_);
+        const TTextWidth width = [this](const std::string& Text, int Height) {
+            return QFontMetrics(PlotFont(Height, 10, false), p_.device()).horizontalAdvance(QString::fromStdString(Text));
+        };
         for (const TBandBox& band : bands) {
             p_.setPen(QPen(Qt::black, w_));
             const TBandFill fill = BandFill(band.Code, s_.Target == TDrawTarget::dtPrinter);
@@ -359,15 +364,22 @@ private:
                 p_.setBrush(Qt::NoBrush);
             Box(column.Left, band.Top, column.Right - 1, band.Bottom);
 
-            p_.setFont(labelFont);
-            const QString label = QString::fromStdString(band.Name);
-            const int tw = TextWidth(label);
-            const int th = TextHeight();
-            const int left = column.Left + (column.Right - column.Left - tw) / 2;
-            const int top = band.Top + (band.Y - band.Top - th) / 2;
-            p_.fillRect(QRect(left, top, tw, th), Qt::white);
+            const TBandLabel label = FitBandLabel(band.Name, room, s_.FontHeight, width);
+            if (label.Lines.empty())
+                continue;
+            p_.setFont(PlotFont(label.FontHeight, 10, false));
             p_.setPen(Qt::black);
-            Text(left, top, label);
+            const int th = TextHeight();
+            int top = band.Top + (band.Y - band.Top - th * static_cast<int>(label.Lines.size())) / 2;
+            for (const std::string& line : label.Lines) {
+                const QString text = QString::fromStdString(line);
+                const int tw = TextWidth(text);
+                // Centred between the outlines, drawn on columns Left and Right - 2.
+                const int left = (column.Left + column.Right - 1 - tw) / 2;
+                p_.fillRect(QRect(left, top, tw, th), Qt::white);
+                Text(left, top, text);
+                top += th;
+            }
         }
         p_.restore();
         p_.setPen(QPen(Qt::black, w_));

@@ -512,6 +512,72 @@ std::vector<TBandBox> SoilBands(const TGraphPlot& Graph, const TPlotRange& Range
     return boxes;
 }
 
+int BandLabelRoom(const TPixelRect& Column, int PenWidth)
+{
+    return std::max(0, Column.Right - Column.Left - 2 * PenWidth - 2);
+}
+
+namespace {
+
+// The label on two lines at the blank that makes the wider line narrowest;
+// none for a name of one word.
+std::vector<std::string> TwoLines(const std::string& Name, int FontHeight, const TTextWidth& Width)
+{
+    const std::size_t first = Name.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = Name.find_last_not_of(' ');
+    const std::string lead = Name.substr(0, first);
+    const std::string trail = Name.substr(last + 1);
+    std::vector<std::string> best;
+    int bestWidth = 0;
+    for (std::size_t blank = Name.find(' ', first); blank < last; blank = Name.find(' ', blank + 1)) {
+        const std::size_t upperEnd = Name.find_last_not_of(' ', blank);
+        const std::size_t lowerStart = Name.find_first_not_of(' ', blank);
+        std::vector<std::string> lines{lead + Name.substr(first, upperEnd + 1 - first) + trail,
+                                       lead + Name.substr(lowerStart, last + 1 - lowerStart) + trail};
+        const int wider = std::max(Width(lines[0], FontHeight), Width(lines[1], FontHeight));
+        if (best.empty() || wider < bestWidth) {
+            best = std::move(lines);
+            bestWidth = wider;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TBandLabel FitBandLabel(const std::string& Name, int Room, int FontHeight, const TTextWidth& Width)
+{
+    const auto fitted = [&](int h) -> TBandLabel {
+        if (Width(Name, h) <= Room)
+            return {{Name}, h};
+        std::vector<std::string> two = TwoLines(Name, h, Width);
+        if (!two.empty() && Width(two[0], h) <= Room && Width(two[1], h) <= Room)
+            return {std::move(two), h};
+        return {};
+    };
+    if (FontHeight < 1)
+        return {};
+    if (TBandLabel whole = fitted(FontHeight); !whole.Lines.empty())
+        return whole;
+    // Narrower as the font gets smaller: the largest height that fits, found
+    // by halving between one that fits (or none) and one that does not.
+    TBandLabel best;
+    int fits = 0;
+    int fails = FontHeight;
+    while (fails - fits > 1) {
+        const int h = fits + (fails - fits) / 2;
+        if (TBandLabel label = fitted(h); !label.Lines.empty()) {
+            best = std::move(label);
+            fits = h;
+        } else {
+            fails = h;
+        }
+    }
+    return best;
+}
+
 // ---- titles ----
 
 std::string ExpandAxisUnits(std::string_view Codes, int Units)

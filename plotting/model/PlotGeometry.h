@@ -9,6 +9,7 @@
 #include "GraphModel.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -261,6 +262,27 @@ struct TBandBox {
 // is a band with at least one point.
 std::vector<TBandBox> SoilBands(const TGraphPlot& Graph, const TPlotRange& Range, const TPixelRect& Plot,
                                 const TPixelRect& Column);
+
+// How a band's label is set in the soil column: its lines, top to bottom,
+// and the height of their font in pixels.
+struct TBandLabel {
+    std::vector<std::string> Lines;  // none when it fits at no height
+    int FontHeight = 0;
+    bool operator==(const TBandLabel&) const = default;
+};
+
+// Width in pixels of Text set in the label font FontHeight pixels high.
+using TTextWidth = std::function<int(const std::string& Text, int FontHeight)>;
+
+// Room across the column for a label's text: the column less the band
+// outline (PenWidth) and one clear pixel on either side.
+int BandLabelRoom(const TPixelRect& Column, int PenWidth);
+
+// Sets a band's label within Room pixels at the largest height up to
+// FontHeight at which it fits: on one line as it is named, else on two
+// lines split at the blank that makes the wider of them narrowest, each
+// keeping the name's leading and trailing blanks ("WEAK" over "ROCK").
+TBandLabel FitBandLabel(const std::string& Name, int Room, int FontHeight, const TTextWidth& Width);
 
 // ---- titles ----
 

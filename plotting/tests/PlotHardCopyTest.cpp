@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,59 @@ TEST_F(HardCopy, ASavedBitmapLoadsBackWithItsSizeDepthAndCurves)
     EXPECT_EQ(loaded.pixel(0, 287), kWhite);
     // The legend box of a hard copy.
     EXPECT_GT(Count(loaded, QRect(300, 220, 110, 46), Bluish), 5);
+}
+
+// Each row of a BMP file is padded to a multiple of 4 bytes: widths of
+// every remainder of 3 x width by 4 (1, 2, 3 and 5 pixels pad 1, 2, 3 and
+// 1 bytes; 4 pads none), a few heights, and every source format the writer
+// takes, each pixel of its own colour, read back by Qt pixel for pixel.
+TEST_F(HardCopy, EveryRowIsPaddedToFourBytesWhateverTheWidthAndFormat)
+{
+    struct Size {
+        int width;
+        int rowBytes;  // 3 x width rounded up to a multiple of 4
+    };
+    const Size sizes[] = {{1, 4}, {2, 8}, {3, 12}, {4, 12}, {5, 16}};
+    const QImage::Format formats[] = {QImage::Format_RGB888, QImage::Format_RGB32, QImage::Format_ARGB32,
+                                      QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16,
+                                      QImage::Format_Grayscale8, QImage::Format_Indexed8};
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rows.bmp");
+    for (const QImage::Format format : formats)
+        for (const Size size : sizes)
+            for (const int height : {1, 2, 3, 7}) {
+                SCOPED_TRACE(testing::Message() << "format " << format << ", " << size.width << " x " << height);
+                QImage bitmap(size.width, height, format);
+                if (format == QImage::Format_Indexed8) {
+                    QList<QRgb> table;
+                    for (int i = 0; i < size.width * height; ++i)
+                        table.push_back(qRgb(11 * i, 255 - 7 * i, 60 + 5 * i));
+                    bitmap.setColorTable(table);
+                }
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < size.width; ++x) {
+                        if (format == QImage::Format_Indexed8)
+                            bitmap.setPixel(x, y, static_cast<uint>(y * size.width + x));
+                        else
+                            bitmap.setPixel(x, y, qRgb(40 + 50 * x, 30 + 30 * y, 250 - 20 * x - 25 * y));
+                    }
+                // No two pixels alike, so a row read from the wrong place shows.
+                std::set<QRgb> colours;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < size.width; ++x)
+                        colours.insert(bitmap.pixel(x, y));
+                ASSERT_EQ(static_cast<int>(colours.size()), size.width * height);
+                QString error;
+                ASSERT_TRUE(axilo::SaveBitmapFile(bitmap, file, error)) << error.toStdString();
+                EXPECT_EQ(QFileInfo(file).size(), 54 + size.rowBytes * height);
+                const QImage loaded(file);
+                ASSERT_EQ(loaded.size(), bitmap.size());
+                int wrong = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < size.width; ++x)
+                        wrong += loaded.pixel(x, y) != bitmap.pixel(x, y);
+                EXPECT_EQ(wrong, 0);
+            }
 }
 
 TEST_F(HardCopy, ABitmapSmallerThanAnInchIsSavedWhite)

@@ -278,6 +278,155 @@ TEST_F(PlotRendering, SoilColumnBandsShareBordersAndCarryTheirPatterns)
     EXPECT_EQ(image.pixel(673, 300), kBlack);
 }
 
+// The depth graphs' band labels, one of each soil type, as the result
+// graphs name them, with their pattern codes.
+struct SoilLabel {
+    const char* name;
+    int code;
+};
+const SoilLabel kSoilLabels[] = {{" SAND ", 7},      {" CLAY ", 1},        {" SHALE ", 8},
+                                 {" ROCK S/B ", 9},  {" DEC. ROCK ", 12},  {" WEAK ROCK ", 10},
+                                 {" ROCK S+B ", 9},  {" GRAV. SAND ", 11}, {" GRAVEL ", 12}};
+
+// The nine bands down the soil column, 6 ft each from the top: with their
+// labels or blank ones, with their patterns or outlined only.
+void FillSoilColumn(TGraphPlot& g, bool Labelled, bool Patterned)
+{
+    g.ShowLayers = true;
+    g.SetLayerCount(static_cast<int>(std::size(kSoilLabels)));
+    g.SetLayerPointCount(1);
+    for (int i = 0; i < g.GetLayerCount(); ++i) {
+        const SoilLabel& l = kSoilLabels[i];
+        g.GetLayer(i).Name = Labelled ? l.name : " ";  // an empty name reads "Curve #n"
+        g.GetLayerPoint(i, 0) = {Patterned ? l.code : 0.0L, 6.0L * (i + 1)};
+    }
+}
+
+// The window's state at Ppi, its font following the resolution.
+TPlotDrawState WindowState(const TGraphPlot& g, int w, int h, int ppi)
+{
+    TPlotDrawState s = State(g, w, h);
+    s.PixelsX = s.PixelsY = ppi;
+    s.FontHeight = axilo::ScreenFontHeight(ppi);
+    s.Layout = axilo::WindowLayout(axilo::LayoutInputOf(g, w, h, ppi, ppi, s.FontHeight));
+    return s;
+}
+
+QImage DrawOn(const TPlotDrawState& s, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(s.PixelsX / 0.0254));
+    image.setDotsPerMeterY(qRound(s.PixelsY / 0.0254));
+    image.fill(kWhite);
+    QPainter p(&image);
+    axilo::DrawPlot(p, s);
+    return image;
+}
+
+bool Dark(QRgb c)
+{
+    return qGray(c) < 128;
+}
+
+// Every band's label lies whole inside its column on the window, on bitmaps
+// and on printed pages. A label's ink is what is clearly darker in the
+// picture than in the same picture with blank labels, looked for well beyond
+// the column;
+// the column's sides are the band outlines of a picture without patterns.
+// The ink keeps at least one clear pixel from each side, and no label
+// covers a band's outline.
+TEST_F(PlotRendering, EveryBandLabelIsDrawnWholeInsideItsColumn)
+{
+    TGraphPlot labelled, blank, outlined;
+    for (TGraphPlot* graph : {&labelled, &blank, &outlined})
+        FillSample(*graph);
+    FillSoilColumn(labelled, true, true);
+    FillSoilColumn(blank, false, true);
+    FillSoilColumn(outlined, false, false);
+    struct Case {
+        const char* name;
+        const char* picture;
+        std::function<TPlotDrawState(const TGraphPlot&)> state;
+        int width, height;
+    };
+    const auto printed = [](int dpi) {
+        return [dpi](const TGraphPlot& graph) {
+            const axilo::TPrinterPage page{dpi, dpi, 17 * dpi / 2, 11 * dpi, 0, 0, 0, 0};  // letter
+            return axilo::PrinterDrawState(State(graph, 800, 600), page, {});
+        };
+    };
+    const auto bitmap = [](int ppi) {
+        return [ppi](const TGraphPlot& graph) {
+            return axilo::BitmapDrawState(State(graph, 800, 600), {6 * ppi, 4 * ppi}, ppi);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"window at 96 ppi", "plot_render_bands_window.png",
+         [](const TGraphPlot& graph) { return WindowState(graph, 800, 600, 96); }, 800, 600},
+        {"window at 144 ppi", "plot_render_bands_window_144ppi.png",
+         [](const TGraphPlot& graph) { return WindowState(graph, 1200, 900, 144); }, 1200, 900},
+        {"6 x 4 in bitmap at 72 ppi", "plot_render_bands_bitmap_72ppi.png", bitmap(72), 432, 288},
+        {"6 x 4 in bitmap at 300 ppi", "plot_render_bands_bitmap_300ppi.png", bitmap(300), 1800, 1200},
+        {"letter page at 300 dpi", "plot_render_bands_printed_300dpi.png", printed(300), 2550, 3300},
+        {"letter page at 600 dpi", "plot_render_bands_printed_600dpi.png", printed(600), 5100, 6600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPlotDrawState s = c.state(labelled);
+        const QImage a = DrawOn(s, c.width, c.height);
+        const QImage b = DrawOn(c.state(blank), c.width, c.height);
+        const QImage o = DrawOn(c.state(outlined), c.width, c.height);
+        Save(a, c.picture);
+        const TPixelRect& column = s.Layout.Layer;
+        const int pen = axilo::CurvePenWidth(s.PixelsX, labelled.WidthLine);
+        const std::vector<axilo::TBandBox> bands = axilo::SoilBands(labelled, s.Range, s.Layout.Plot, column);
+        ASSERT_EQ(bands.size(), std::size(kSoilLabels));
+
+        // No label covers an outline: what is dark without patterns stays dark.
+        int covered = 0;
+        for (int y = column.Top; y <= column.Bottom; ++y)
+            for (int x = column.Left - pen; x <= column.Right + pen; ++x)
+                covered += Dark(o.pixel(x, y)) && !Dark(a.pixel(x, y));
+        EXPECT_EQ(covered, 0) << "pixels of band outlines covered";
+
+        std::string margins;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const axilo::TBandBox& band = bands[i];
+            SCOPED_TRACE(kSoilLabels[i].name);
+            // The outlines' inner edges on the band's middle row.
+            const int mid = (band.Top + band.Bottom) / 2;
+            int left = column.Left - 2 * pen - 2;
+            while (!Dark(o.pixel(left, mid)))
+                ++left;
+            while (Dark(o.pixel(left + 1, mid)))
+                ++left;
+            int right = column.Right + 2 * pen + 2;
+            while (!Dark(o.pixel(right, mid)))
+                --right;
+            while (Dark(o.pixel(right - 1, mid)))
+                --right;
+            ASSERT_LT(left, right);
+            // The label's ink, inside the band's rows, far to either side.
+            const int reach = 4 * s.FontHeight;
+            int inkLeft = c.width, inkRight = -1;
+            for (int y = band.Top + 1; y < band.Bottom - 1; ++y)
+                for (int x = std::max(0, column.Left - reach); x < std::min(c.width, column.Right + reach); ++x)
+                    if (qGray(a.pixel(x, y)) + 64 <= qGray(b.pixel(x, y))) {
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x);
+                    }
+            ASSERT_GE(inkRight, 0) << "no label drawn";
+            const int spareLeft = inkLeft - left - 1;
+            const int spareRight = right - inkRight - 1;
+            EXPECT_GE(spareLeft, 1) << "ink from column " << inkLeft << ", outline to " << left;
+            EXPECT_GE(spareRight, 1) << "ink to column " << inkRight << ", outline from " << right;
+            margins += std::string(kSoilLabels[i].name) + std::to_string(spareLeft) + "/" +
+                       std::to_string(spareRight) + ";";
+        }
+        RecordProperty(c.name, margins);
+    }
+}
+
 // Runs of inked pixels along a strip of the picture: columns of a strip
 // across (rows of one down) that hold anything not white. Gaps of up to
 // two white pixels join the letters of one word.

@@ -496,6 +496,60 @@ TEST(PlotSoil, BandsShareBordersAndTheLastEndsAtTheBottomOfThePlot)
     EXPECT_TRUE(axilo::SoilBands(none, r, plot, {692, 41, 769, 569}).empty());
 }
 
+// A label's room is the column less the outline and one clear pixel on
+// either side: 77 - 2 x 1 - 2 on the 96 ppi window, 480 - 2 x 3 - 2 on a
+// 600 dpi page; a column narrower than its outlines has none.
+TEST(SoilColumn, ALabelHasTheColumnLessItsOutlinesForRoom)
+{
+    EXPECT_EQ(axilo::BandLabelRoom({692, 41, 769, 569}, 1), 73);
+    EXPECT_EQ(axilo::BandLabelRoom({3995, 934, 4475, 5975}, 3), 472);
+    EXPECT_EQ(axilo::BandLabelRoom({10, 0, 13, 50}, 2), 0);
+}
+
+// Labels set in a font whose every character, blank included, is half the
+// font's height wide: one line when it fits, else two at the same height,
+// else the largest smaller height that takes one line or else two.
+TEST(SoilColumn, ALabelTooWideForItsColumnGoesOnTwoLinesOrInASmallerFont)
+{
+    const axilo::TTextWidth halfHeight = [](const std::string& Text, int FontHeight) {
+        return static_cast<int>(Text.size()) * FontHeight / 2;
+    };
+    struct Case {
+        const char* name;
+        int room;
+        int fontHeight;
+        std::vector<std::string> lines;
+        int height;
+    };
+    const std::vector<Case> cases = {
+        // 6 x 7 = 42 <= 60: as it is.
+        {" SAND ", 60, 14, {" SAND "}, 14},
+        // 11 x 7 = 77 > 73; " WEAK " and " ROCK " 6 x 7 = 42.
+        {" WEAK ROCK ", 73, 14, {" WEAK ", " ROCK "}, 14},
+        // One line to the last pixel: 12 x 7 = 84.
+        {" GRAV. SAND ", 84, 14, {" GRAV. SAND "}, 14},
+        // One word: 8 x h / 2 <= 40 takes h = 10.
+        {" GRAVEL ", 40, 14, {" GRAVEL "}, 10},
+        // Two lines, the wider " GRAV. " 7 x h / 2 <= 30 takes h = 8 (one
+        // line at 8 is 48 wide).
+        {" GRAV. SAND ", 30, 14, {" GRAV. ", " SAND "}, 8},
+        // The split that makes the wider line narrowest; a name's own
+        // blanks on both lines (11 x 5 = 55 > 50, "  ROCK " 35).
+        {"A BB CCCC", 4, 2, {"A BB", "CCCC"}, 2},
+        {"  ROCK S/B ", 50, 10, {"  ROCK ", "  S/B "}, 10},
+        // Nothing fits at any height: no label.
+        {" SAND ", 2, 14, {}, 0},
+        {" SAND ", 60, 0, {}, 0},
+        {"", 0, 14, {""}, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.name << "\" in " << c.room << " at " << c.fontHeight);
+        const axilo::TBandLabel label = axilo::FitBandLabel(c.name, c.room, c.fontHeight, halfHeight);
+        EXPECT_EQ(label.Lines, c.lines);
+        EXPECT_EQ(label.FontHeight, c.height);
+    }
+}
+
 // ---- titles ----
 
 TEST(PlotTitles, UnitCodesExpandByFamilyAndUnitSystem)

@@ -80,7 +80,9 @@ std::optional<RunControl> readNamesDat() {
         auto l = reader->line();
         if (!l) return std::nullopt;
         *path = trimRight(*l);
-        if (path->empty()) return std::nullopt;
+        // A NUL byte ends the name the system opens, not the name compared
+        // below: two names that differ only past it would open one file.
+        if (path->empty() || path->find('\0') != std::string::npos) return std::nullopt;
     }
     return rc;
 }

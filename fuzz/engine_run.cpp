@@ -1,16 +1,20 @@
 #include "engine_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "artifact_paths.h"
 #include "output_check.h"
 #include "run_control.h"
+#include "run_files.h"
 #include "scratch.h"
 
 namespace axilo::fuzz {
@@ -41,6 +45,64 @@ int openFileCount() {
     return n;
 }
 
+// What each entry of the folder is: a link by its target, a file by its
+// bytes, anything else by its kind.
+using FolderState = std::map<std::string, std::string>;
+
+std::string entryState(const fs::path& p) {
+    const fs::file_status status = fs::symlink_status(p);
+    if (fs::is_symlink(status)) return "link to " + fs::read_symlink(p).string();
+    if (fs::is_regular_file(status)) return "file " + readFile(p);
+    return fs::is_directory(status) ? "folder" : "other";
+}
+
+FolderState folderState(const fs::path& folder) {
+    FolderState state;
+    for (const auto& entry : fs::directory_iterator(folder))
+        state[entry.path().filename().string()] = entryState(entry.path());
+    return state;
+}
+
+// The entries made, changed or removed, by name.
+std::vector<std::string> changedEntries(const FolderState& before, const FolderState& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, state] : after) {
+        const auto it = before.find(name);
+        if (it == before.end() || it->second != state) changed.push_back(name);
+    }
+    for (const auto& [name, state] : before)
+        if (!after.contains(name)) changed.push_back(name);
+    return changed;
+}
+
+[[noreturn]] void runFault(const std::string& what, int32_t flag, const std::vector<std::string>& changed) {
+    std::string list;
+    for (const std::string& name : changed) list += (list.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "%s: result %d, entries made, changed or removed: %s\n", what.c_str(),
+                 static_cast<int>(flag), list.empty() ? "none" : list.c_str());
+    std::abort();
+}
+
+// Judges the call by the run files names.dat gives, as run_files.h works them
+// out: which entries it may write, and whether it may write at all.
+void checkWrittenEntries(const std::string& namesDat, const Links& links, int32_t flag,
+                         const std::vector<std::string>& changed) {
+    const auto paths = runPaths(namesDat);
+    if (!paths) {
+        if (flag != 1 || !changed.empty()) runFault("names.dat gives no four run files", flag, changed);
+        return;
+    }
+    if (const auto twice = oneEntryTwice(*paths, links)) {
+        if (flag != 1 || !changed.empty()) runFault("names.dat names one file twice, " + *twice, flag, changed);
+        return;
+    }
+    const std::optional<std::string> outputs[] = {entryOf((*paths)[1], links), entryOf((*paths)[2], links),
+                                                  entryOf((*paths)[3], links), std::string(kTzDataName)};
+    for (const std::string& name : changed)
+        if (std::find(std::begin(outputs), std::end(outputs), name) == std::end(outputs))
+            runFault("the run wrote \"" + name + "\", none of its outputs", flag, changed);
+}
+
 // The current folder for the lifetime of the object.
 class InFolder {
 public:
@@ -56,11 +118,13 @@ private:
 }  // namespace
 
 RunOutcome runEngineChecked(const std::string& namesDat, const std::string& project,
-                            const char* plotData) {
+                            const char* plotData, const Links& links) {
     const fs::path& folder = scratchFolder();
     clearScratchFolder();
     writeFile(folder / "names.dat", namesDat);
     writeFile(folder / "job.axd", project);
+    for (const auto& [name, target] : links) fs::create_symlink(target, folder / name);
+    const FolderState before = folderState(folder);
     const int openBefore = openFileCount();
     RunOutcome outcome;
     {
@@ -71,12 +135,16 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
         std::fprintf(stderr, "a file stays open after the engine call\n");
         std::abort();
     }
+    const FolderState after = folderState(folder);
+    checkWrittenEntries(namesDat, links, outcome.flag, changedEntries(before, after));
     const std::vector<std::string_view> inputs{namesDat, project};
     const std::vector<CutField> cutFields = engineCutFields(namesDat, project);
     for (const auto& entry : fs::directory_iterator(folder)) {
         outcome.files.push_back(entry.path().filename().string());
         if (!entry.is_regular_file()) continue;
-        const std::string text = readFile(entry.path());
+        // A link's file is read here under the link's name as well.
+        const std::string& state = after.at(entry.path().filename().string());
+        const std::string text = state.starts_with("file ") ? state.substr(5) : readFile(entry.path());
         if (const auto token = nonFiniteToken(text, inputs, cutFields)) {
             std::fprintf(stderr, "non-finite number text \"%s\" in %s\n", token->c_str(),
                          entry.path().filename().c_str());

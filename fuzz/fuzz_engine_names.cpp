@@ -1,12 +1,15 @@
 // A whole engine run on an arbitrary run-control file (names.dat) beside a
-// fixed, valid input data file job.axd. A names.dat of fewer than six lines
-// must give the result 1 with no run file opened: the folder keeps only the
-// two files written before the call.
+// fixed, valid input data file job.axd and three links: to job.axd, to
+// names.dat, and to made.axo, which no run makes unless it writes through the
+// link. The checks of every engine run (engine_run.h) judge what the run
+// wrote against the four paths of names.dat: a names.dat with no four paths,
+// or with two names of one file (the input as the report, two outputs in one
+// file, names.dat or TZDATA.DAT as a run file, "." twice, a link and its
+// target), gives 1 with nothing written; any other run writes its outputs
+// only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine_run.h"
@@ -39,16 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // them names a file inside the run folder ('\' and drive letters are
     // plain name characters here, and still exercise the path splitting).
     std::replace(names.begin(), names.end(), '/', '\\');
-    const auto outcome = axilo::fuzz::runEngineChecked(names, kProject);
-
-    // Lines as the engine counts them: a last line needs no line end.
-    const auto lineCount = std::count(names.begin(), names.end(), '\n') +
-                           (!names.empty() && names.back() != '\n' ? 1 : 0);
-    if (lineCount < 6 && (outcome.flag != 1 || outcome.files.size() != 2)) {
-        std::fprintf(stderr, "names.dat of %d lines: result %d, %d files in the folder\n",
-                     static_cast<int>(lineCount), static_cast<int>(outcome.flag),
-                     static_cast<int>(outcome.files.size()));
-        std::abort();
-    }
+    static const axilo::fuzz::Links links{
+        {"link.axd", "job.axd"}, {"link.dat", "names.dat"}, {"link.axo", "made.axo"}};
+    axilo::fuzz::runEngineChecked(names, kProject, nullptr, links);
     return 0;
 }

@@ -6,11 +6,15 @@
 // end-of-file message, or stops with "Error on Line L Item I" and one of the
 // reader's texts, where word I of line L exists and is what the text says is
 // wrong with it; the layer table keeps 1 to 20 layers with a two-row
-// parameter table each; a project read short is never saved over its file.
+// parameter table each; no value it took (a real of the project data, a
+// cell of any soil table) lies beyond the engine's single precision; a
+// project read short is never saved over its file.
 // Then the round trip: whatever was read saves (under a new name when the
 // read stopped early), the saved file reads back in the current layout
-// without a message, and saving that gives the same text again. The comma
-// is the separator in force after every step.
+// without a message, and saving that gives the same text again, with every
+// number of it within single precision. The comma is the separator in force
+// after every step.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +24,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
+#include "ColumnTypes.h"
 #include "DecimalSeparator.h"
 #include "NumberFormat.h"
 #include "EngineValues.h"
@@ -34,6 +41,13 @@
 namespace {
 
 constexpr char kUserSeparator = ',';
+
+// The largest float to the 8 significant digits of the project file. Written
+// here, not taken from the program, so that a changed range of the program
+// cannot move this check with it.
+constexpr long double kFloatLimit = 3.4028234E38L;
+
+bool withinFloat(long double v) { return v >= -kFloatLimit && v <= kFloatLimit; }
 
 [[noreturn]] void fault(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
@@ -110,7 +124,7 @@ void checkLocatedMessage(const std::string& msg, const std::string& file) {
     else if (text == "The interface condition must be from 1 to 4.")
         fits = integerOutside(named, 1, 4);
     else if (text == axilo::kValueOutOfRange)
-        fits = axilo::TextToFloat(named, v, '.') == axilo::ParseStatus::Ok && std::fabs(v) > axilo::kMaxEngineValue;
+        fits = axilo::TextToFloat(named, v, '.') == axilo::ParseStatus::Ok && !withinFloat(v);
     else
         fault("unexpected message: " + msg);
     if (!fits) fault("message names a word without that fault (\"" + named + "\"): " + msg);
@@ -131,6 +145,63 @@ void checkCounts(const axilo::TSoilTables& tables) {
         if (tables.Template(soil).RowCount() != 2) fault("a template lost its two rows");
 }
 
+std::string shownValue(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10Lg", v);
+    return text;
+}
+
+// Every real of a table and of its sub-tables, the cells of float columns.
+void checkCellsWithinFloat(const axilo::TGridTable& table, const std::string& where) {
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        const axilo::TColumn& column = *table.Column(c);
+        for (int row = 0; row < table.RowCount(); ++row) {
+            const std::string cell = where + " column " + std::to_string(c + 1) + " row " + std::to_string(row + 1);
+            if (column.ClassType() == &axilo::TFloatColumn::ClassInfo && !withinFloat(column.GetFloat(row)))
+                fault(cell + " took " + shownValue(column.GetFloat(row)) + ", beyond single precision");
+            if (column.ClassType() == &axilo::TTableColumn::ClassInfo)
+                if (const axilo::TGridTable* sub = column.GetTable(row)) checkCellsWithinFloat(*sub, cell);
+        }
+    }
+}
+
+// No real the reader took, scalar or cell, beyond single precision.
+void checkTakenWithinFloat(const axilo::TProgramData& data, axilo::TSoilTables& tables, const char* read) {
+    using V = axilo::TProjectValues;
+    static constexpr std::pair<const char*, long double V::*> kReals[] = {
+        {"output increment", &V::OutputIncrement}, {"uplift reduction factor", &V::UpliftReductionFactor},
+        {"smallest diameter", &V::MinDiameter},    {"largest diameter", &V::MaxDiameter},
+        {"bell ratio", &V::BellRatio},             {"bell angle", &V::BellAngle},
+        {"top exclusion", &V::TopExclusion},       {"bottom exclusion", &V::BottomExclusion},
+        {"concrete modulus", &V::ElasticModulus},  {"water table depth", &V::WaterTableDepth},
+        {"shaft length", &V::ShaftLength},         {"factor of safety, side", &V::FSSide},
+        {"factor of safety, base", &V::FSBase},    {"design load", &V::DesignLoad},
+    };
+    for (const auto& [name, field] : kReals)
+        if (!withinFloat(data.Values().*field))
+            fault(std::string(read) + " took the " + name + " " + shownValue(data.Values().*field) +
+                  ", beyond single precision");
+    const std::vector<axilo::TGridTable*> all = tables.All();
+    for (std::size_t t = 0; t < all.size(); ++t)
+        checkCellsWithinFloat(*all[t], std::string(read) + (t == 0 ? " layer table" : " template " + std::to_string(t)));
+}
+
+// Every word of a saved project but its title that reads as a number lies
+// within single precision.
+void checkSavedNumbers(const std::string& text) {
+    std::size_t pos = text.find('\n');
+    while (pos != std::string::npos && pos < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \r\n", pos);
+        if (start == std::string::npos) break;
+        pos = text.find_first_of(" \r\n", start);
+        const std::string word = text.substr(start, pos - start);
+        long double v = 0;
+        const auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (r.ec == std::errc() && r.ptr == word.data() + word.size() && !withinFloat(v))
+            fault("a save wrote " + word + ", beyond single precision");
+    }
+}
+
 // Saves the project as `name` and gives the text written.
 std::string saveAs(axilo::TProgramData& data, const char* name) {
     data.SetFileName(QString::fromStdString(scratchPath(name)));
@@ -148,6 +219,7 @@ void readAndRoundTrip(const std::string& input, bool currentLayout) {
     const std::string msg = data.CreateFromFile(QString::fromStdString(inPath), currentLayout);
     checkSeparator("a read");
     checkCounts(tables);
+    checkTakenWithinFloat(data, tables, "the read");
     if (data.IsModified()) fault("modified after a read");
     if (data.Units() != axilo::kEnglish && data.Units() != axilo::kSI) fault("units outside 1 and 2");
     if (!msg.empty()) {
@@ -158,12 +230,14 @@ void readAndRoundTrip(const std::string& input, bool currentLayout) {
     }
 
     const std::string first = saveAs(data, "first.axd");
+    checkSavedNumbers(first);
     axilo::TSoilTables againTables;
     axilo::TProgramData again(againTables);
     const std::string againMsg = again.CreateFromFile(QString::fromStdString(scratchPath("first.axd")), true);
     checkSeparator("a read");
     if (!againMsg.empty()) fault("a saved project does not read back: " + againMsg);
     checkCounts(againTables);
+    checkTakenWithinFloat(again, againTables, "the read of the saved project");
     if (againTables.LayerCount() != tables.LayerCount()) fault("the layer count changed in the round trip");
     const std::string second = saveAs(again, "second.axd");
     if (second != first) fault("the saved project reads back to a different project");

@@ -137,7 +137,7 @@ regress() {
     set_target_env "$t"
     if ! env "${target_env[@]}" "$(binary "$t")" -timeout="$(timeout_s "$t")" -rss_limit_mb=2048 "${files[@]}" \
       2>"$build/regress_$t.log"; then
-      grep -a -E 'Running:|runtime error|ERROR|SUMMARY|^non-finite|is no number|stays open|names.dat of' \
+      grep -a -E 'Running:|runtime error|ERROR|SUMMARY|^non-finite|is no number|stays open|^names.dat|^the run wrote|beyond single precision' \
         "$build/regress_$t.log" | tail -n 8 >&2
       failed+=("fuzz_$t")
     fi

@@ -30,7 +30,7 @@ pictures=(
   "app/results_combined_capacity_soil.png graph-capacity.png"
   "app/results_load_settlement.png graph-load-settlement.png"
   "app/elevation_view.png elevation-view.png"
-  "plotting/plot_sample.png graph-side-diameters.png"
+  "app/results_skin_friction_diameters.png graph-side-diameters.png"
   "plotting/plot_legend_dialog.png legend-names.png"
   "plotting/plot_active_curves.png active-curves.png"
   "plotting/save_attributes.png bitmap-size.png"

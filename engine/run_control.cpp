@@ -193,6 +193,28 @@ void internalError(Engine& e, const char* what) {
     e.IERR = kInternalError;
 }
 
+// A run file that could not be opened, written or closed whole: no cut
+// result is left to be read as whole (only files this run opened are
+// removed, and names.dat naming one file twice was refused, so they are the
+// run's own), and the run notes say which file and why: added to notes
+// written whole, else in notes of their own, else none at all.
+int32_t resultsNotWritten(const rt::Units& units, const RunControl& rc) {
+    const rt::WriteFailure& why = *units.failure();
+    const auto made = [&](const std::string& path) { return units.opened().count(path) != 0; };
+    std::error_code ec;
+    for (const std::string& path : {rc.report, rc.plot, std::string(kTzDataFile)})
+        if (made(path)) fs::remove(path, ec);
+
+    const bool notesWhole = made(rc.notes) && !units.failed(kNotes);
+    if (made(rc.notes) && !notesWhole) fs::remove(rc.notes, ec);
+    rt::Units notes;
+    if (notesWhole ? notes.openAppend(kNotes, rc.notes) : notes.openWrite(kNotes, rc.notes))
+        notes.write(kNotes, rt::Line().x(5).a(kResultsNotWrittenNote).a(why.path + ": " + why.reason).str());
+    notes.closeAll();
+    if (notes.failed() && notes.opened().count(rc.notes) != 0) fs::remove(rc.notes, ec);
+    return kRunFileError;
+}
+
 }  // namespace
 
 int32_t guardedEntry(const std::function<int32_t()>& run) noexcept {
@@ -220,13 +242,12 @@ int32_t runEngine(int32_t arg, const Clock& clock) {
     const bool plotOk = e->units.openWrite(kPlot, rc->plot);
     const bool notesOk = e->units.openWrite(kNotes, rc->notes);
     if (!input || !reportOk || !plotOk || !notesOk) {
-        e->units.write(kNotes, rt::Line()
-                                   .x(5)
-                                   .a(!input ? "THE INPUT DATA FILE CANNOT BE OPENED: " + rc->input
-                                             : std::string("A RUN FILE CANNOT BE OPENED FOR WRITING"))
-                                   .str());
+        if (!input)
+            e->units.write(kNotes,
+                           rt::Line().x(5).a("THE INPUT DATA FILE CANNOT BE OPENED: " + rc->input).str());
         e->units.closeAll();
-        return 1;
+        if (e->units.failed()) return resultsNotWritten(e->units, *rc);
+        return kRunFileError;
     }
     e->in = std::move(*input);
 
@@ -241,6 +262,7 @@ int32_t runEngine(int32_t arg, const Clock& clock) {
     }
 
     e->units.closeAll();
+    if (e->units.failed()) return resultsNotWritten(e->units, *rc);
     return e->IERR;
 }
 

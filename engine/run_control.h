@@ -22,6 +22,14 @@ LocalTime systemLocalTime();
 constexpr int32_t kInputError = 5;       // the input data cannot be used
 constexpr int32_t kNoTabulatedRow = 6;   // a diameter got no tabulated row at all
 constexpr int32_t kInternalError = 7;    // something inside the engine threw
+// names.dat, the input or a run file could not be used: nothing of the run
+// stands (a run file that could not be opened or written whole is said in
+// the run notes by kResultsNotWrittenNote, and the result files are removed).
+constexpr int32_t kRunFileError = 1;
+
+// The run notes' line for results that could not be written, followed by the
+// file's path and the system's reason ("... : No space left on device").
+constexpr const char* kResultsNotWrittenNote = "THE RESULTS COULD NOT BE WRITTEN: ";
 
 // Runs the whole call for the entry's argument, in the current folder. Nothing
 // it runs throws past it: an exception becomes a run note and kInternalError,

@@ -16,6 +16,12 @@ if [ "${1:-}" = --sample ]; then
   printf '2012.7.5\n0\n%s\n%s\n%s\n%s\n' "$work/sample.axd" "$work/sample.axo" \
     "$work/sample.axp" "$work/sample.axr" > "$work/names.dat"
   "$build/bin/axilo-run" "$build/bin/libAxilo2012_DLL.so" "$work" || true
+  if [ ! -f "$work/sample.axo" ]; then
+    # A run that could not write its results leaves no report: its notes say why.
+    echo "No report was written. Run notes: $work/sample.axr"
+    cat "$work/sample.axr" 2>/dev/null || true
+    exit 1
+  fi
   echo "Report: $work/sample.axo"
   cat "$work/sample.axo"
   exit 0

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -95,6 +96,22 @@ std::string RunFileClash(const QString& ProjectFile)
             return Format(kRunFileClashMessage, {QDir::toNativeSeparators(files.Input).toStdString(), what});
     }
     return {};
+}
+
+std::optional<std::string> ResultsNotWrittenNote(const QString& NotesFile)
+{
+    QFile notes(NotesFile);
+    if (!notes.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = notes.readAll();
+    const qsizetype at = text.indexOf(kResultsNotWrittenNote);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype from = at + qsizetype(std::char_traits<char>::length(kResultsNotWrittenNote));
+    qsizetype end = from;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    return text.mid(from, end - from).trimmed().toStdString();
 }
 
 RunFiles RunFiles::ForProject(const QString& projectFile)
@@ -197,6 +214,12 @@ RunOutcome TEngineRun::Run(const RunFiles& files)
     QFile::remove(files.NamesFile);
     if (result == 0)
         return {RunStatus::Completed, result, kRunCompletedMessage, true};
+    // The engine removes what it could not write whole and says why in the
+    // run notes; with no note and no report it could not even say that.
+    if (const auto why = ResultsNotWrittenNote(files.Notes))
+        return {RunStatus::ResultsNotWritten, result, Format(kResultsNotWrittenMessage, {*why}), true};
+    if (!QFile::exists(files.Report))
+        return {RunStatus::ResultsNotWritten, result, kResultsNotWrittenNoReasonMessage, true};
     return {RunStatus::CompletedWithErrors, result, kRunMayHaveErrorsMessage, true};
 }
 

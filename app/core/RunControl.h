@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace axilo {
@@ -27,6 +28,20 @@ inline constexpr const char* kRunCompletedMessage =
 inline constexpr const char* kRunMayHaveErrorsMessage =
     "Computations are completed, but there may be errors.\r"
     "Please, check output file for results or error messages.";
+// The engine's line in the run notes when it could not write its results
+// whole, followed by the file and the system's reason; it then removed its
+// result files and returned a nonzero flag.
+inline constexpr const char* kResultsNotWrittenNote = "THE RESULTS COULD NOT BE WRITTEN: ";
+// The file and the reason, from that note.
+inline constexpr const char* kResultsNotWrittenMessage =
+    "The results of the run could not be written:\r%s\r"
+    "Any results of an earlier run were removed before this run.\r"
+    "Please, mend the cause and run the project again.";
+// No note and no report: the engine could not even say why.
+inline constexpr const char* kResultsNotWrittenNoReasonMessage =
+    "The results of the run could not be written.\r"
+    "Any results of an earlier run were removed before this run.\r"
+    "Please, mend the cause and run the project again.";
 inline constexpr const char* kLoadFailedMessage = "Attempt to initialize DLL failed";
 inline constexpr const char* kReinitializeMessage = "Attempt to reinitialize DLL";
 // A project file that is one of its own run's files: the file, then which.
@@ -68,9 +83,14 @@ std::string NamesDatText(const RunFiles& files);
 // not exist yet (the Save dialog asks before it is written).
 std::string RunFileClash(const QString& ProjectFile);
 
+// What follows the engine's note kResultsNotWrittenNote in the run notes
+// (the file and the system's reason), or nothing when the notes hold none.
+std::optional<std::string> ResultsNotWrittenNote(const QString& NotesFile);
+
 enum class RunStatus {
     Completed,            // the engine returned 0
     CompletedWithErrors,  // the engine returned another value
+    ResultsNotWritten,    // the engine was called but could not write its results: none stand
     NotStarted,           // the project is a run file, or a path, earlier results, names.dat or the folder would not do
     LoadFailed,           // no library, or no entry in it: nothing was called
     AlreadyRunning,       // a run is under way (the call was re-entered)
@@ -85,7 +105,9 @@ struct RunOutcome {
     // once the engine was called.
     bool EarlierResultsRemoved = false;
 
-    bool EngineCalled() const
+    bool EngineCalled() const { return HasResults() || Status == RunStatus::ResultsNotWritten; }
+    // The run's report and plot data are there to be read.
+    bool HasResults() const
     {
         return Status == RunStatus::Completed || Status == RunStatus::CompletedWithErrors;
     }
@@ -102,7 +124,10 @@ struct RunOutcome {
 // 3. removes the report, plot data and run notes of an earlier run, so the
 //    run never shows old results as new;
 // 4. calls the entry once with 13 between the wait hooks;
-// 5. unloads the library and removes names.dat.
+// 5. unloads the library and removes names.dat;
+// 6. with a nonzero flag, looks in the run notes for the engine's note that
+//    its results could not be written (ResultsNotWritten, with the file and
+//    reason), and counts a run that left no report at all the same way.
 // Everything that can fail comes before the removal: a failure there stops
 // the run with its message and leaves the earlier results as they were.
 // After a failed load names.dat stays in the folder for inspection.

@@ -75,7 +75,8 @@ void TResultsController::Run()
     if (outcome.EarlierResultsRemoved)
         main_.SetPlotLoaded(false);
     ShowInformation(&main_, outcome.Message);
-    if (outcome.EngineCalled())
+    // Results that could not be written whole were removed: nothing to read.
+    if (outcome.HasResults())
         main_.ReadPlotData(true);
 }
 

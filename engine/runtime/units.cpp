@@ -1,31 +1,43 @@
 #include "runtime/units.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace axilo::rt {
 
 Units::~Units() { closeAll(); }
 
-bool Units::openWrite(int unit, const std::string& path) {
+bool Units::open(int unit, const std::string& path, const char* mode) {
     if (unit == kConsole) return false;  // the console is no file
     close(unit);
     if (const auto it = held_.find(unit); it != held_.end()) {
-        finish(it->second);
+        finish(unit, it->second);
         held_.erase(it);
     }
-    // Binary mode keeps '\n' as written; "w" empties an existing file.
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    files_[unit] = f;
+    errno = 0;
+    std::FILE* f = std::fopen(path.c_str(), mode);
+    if (!f) {
+        fail(unit, path, errno);
+        return false;
+    }
+    failedUnits_.erase(unit);  // a new file of its own
+    opened_.insert(path);
+    files_[unit] = Open{f, path};
     return true;
 }
+
+// Binary mode keeps '\n' as written; "w" empties an existing file.
+bool Units::openWrite(int unit, const std::string& path) { return open(unit, path, "wb"); }
+
+bool Units::openAppend(int unit, const std::string& path) { return open(unit, path, "ab"); }
 
 bool Units::openHeld(int unit, const std::string& path) {
     if (unit == kConsole) return false;
     close(unit);
     const auto it = held_.find(unit);
     if (it != held_.end() && it->second.path != path) {
-        finish(it->second);
+        finish(unit, it->second);
         held_.erase(it);
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -33,12 +45,13 @@ bool Units::openHeld(int unit, const std::string& path) {
     if (!f) {
         // The earlier version of the file stays, as if written when it ended.
         if (old != held_.end()) {
-            finish(old->second);
+            finish(unit, old->second);
             held_.erase(old);
         }
         return false;
     }
-    if (old != held_.end()) std::fclose(old->second.file);  // nothing was written through it
+    opened_.insert(path);
+    if (old != held_.end()) shut(unit, old->second.file, path);  // nothing was written through it
     held_[unit] = Held{f, path, true, {}};
     return true;
 }
@@ -49,10 +62,30 @@ bool Units::isOpen(int unit) const {
     return it != held_.end() && it->second.open;
 }
 
+void Units::fail(int unit, const std::string& path, int error) {
+    failedUnits_.insert(unit);
+    if (failure_) return;  // the first failure is the one to tell
+    const std::string reason =
+        error != 0 ? std::generic_category().message(error) : std::string("the file could not be written");
+    failure_ = WriteFailure{unit, path, reason};
+}
+
+void Units::put(int unit, std::FILE* file, const std::string& path, std::string_view text) {
+    if (failed(unit)) return;  // the file is cut already
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) fail(unit, path, errno);
+}
+
+void Units::shut(int unit, std::FILE* file, const std::string& path) {
+    errno = 0;
+    // The buffered end of the text reaches the file only now.
+    if (std::fclose(file) != 0) fail(unit, path, errno);
+}
+
 void Units::write(int unit, std::string_view text) {
     if (unit == kConsole || text.empty()) return;
     if (const auto it = files_.find(unit); it != files_.end()) {
-        std::fwrite(text.data(), 1, text.size(), it->second);
+        put(unit, it->second.file, it->second.path, text);
         return;
     }
     const auto it = held_.find(unit);
@@ -79,23 +112,24 @@ void Units::close(int unit) {
     if (const auto it = held_.find(unit); it != held_.end()) it->second.open = false;
     const auto it = files_.find(unit);
     if (it == files_.end()) return;
-    std::fclose(it->second);
+    shut(unit, it->second.file, it->second.path);
     files_.erase(it);
 }
 
-void Units::finish(Held& h) {
+void Units::finish(int unit, Held& h) {
+    failedUnits_.erase(unit);  // this version is a file of its own
     for (const auto& part : h.parts) {
-        const std::string text = part();
-        std::fwrite(text.data(), 1, text.size(), h.file);
+        if (failed(unit)) break;
+        put(unit, h.file, h.path, part());
     }
-    std::fclose(h.file);
+    shut(unit, h.file, h.path);
     h.parts.clear();
 }
 
 void Units::closeAll() {
-    for (auto& [unit, f] : files_) std::fclose(f);
+    for (auto& [unit, f] : files_) shut(unit, f.file, f.path);
     files_.clear();
-    for (auto& [unit, h] : held_) finish(h);
+    for (auto& [unit, h] : held_) finish(unit, h);
     held_.clear();
 }
 

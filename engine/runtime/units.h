@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,14 @@ constexpr int kNotes = 4;
 constexpr int kInput = 5;
 constexpr int kReport = 6;
 
+// A file that could not be opened, written or closed whole: its path and
+// the system's reason ("No space left on device").
+struct WriteFailure {
+    int unit = 0;
+    std::string path;
+    std::string reason;
+};
+
 class Units {
 public:
     Units() = default;
@@ -25,8 +35,11 @@ public:
     Units& operator=(const Units&) = delete;
     ~Units();
 
-    // Opens a unit for writing; the file is created or emptied. False on failure.
+    // Opens a unit for writing; the file is created or emptied. False on
+    // failure, which counts as a failed write of that file.
     bool openWrite(int unit, const std::string& path);
+    // Opens a unit that adds to the end of an existing file (created if none).
+    bool openAppend(int unit, const std::string& path);
     bool isOpen(int unit) const;
     // Writes text (already formatted, lines ended by '\n'). Unit 0 is discarded
     // inside the library; writing to a unit that is not open does nothing.
@@ -46,17 +59,40 @@ public:
     // that a later one replaces.
     void writeLater(int unit, std::function<std::string()> text);
 
+    // Every opening by openWrite() or openAppend(), every write and every
+    // close is checked (a held file that cannot be opened is its caller's to
+    // note): the first failure is kept, and later writes to the file that
+    // failed are dropped. Only reported here; what becomes of the cut file
+    // is the caller's choice.
+    bool failed() const { return failure_.has_value(); }
+    // Whether the unit's last file failed.
+    bool failed(int unit) const { return failedUnits_.count(unit) != 0; }
+    const std::optional<WriteFailure>& failure() const { return failure_; }
+    // The paths of the files opened for writing (created or emptied) so far.
+    const std::set<std::string>& opened() const { return opened_; }
+
 private:
+    struct Open {
+        std::FILE* file = nullptr;
+        std::string path;
+    };
     struct Held {
         std::FILE* file = nullptr;
         std::string path;
         bool open = true;  // false once close() ended the version
         std::vector<std::function<std::string()>> parts;
     };
-    void finish(Held& h);  // writes the version and closes its file
+    bool open(int unit, const std::string& path, const char* mode);
+    void finish(int unit, Held& h);  // writes the version and closes its file
+    void put(int unit, std::FILE* file, const std::string& path, std::string_view text);
+    void shut(int unit, std::FILE* file, const std::string& path);
+    void fail(int unit, const std::string& path, int error);
 
-    std::map<int, std::FILE*> files_;
+    std::map<int, Open> files_;
     std::map<int, Held> held_;
+    std::optional<WriteFailure> failure_;
+    std::set<int> failedUnits_;
+    std::set<std::string> opened_;
 };
 
 }  // namespace axilo::rt

@@ -1,8 +1,12 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <clocale>
@@ -332,6 +336,91 @@ TEST(Entry, AnInputThatIsNoRegularFileGivesFlagOneAtOnce) {
             EXPECT_NE(readFile(dir.file("job.axr")).find("THE INPUT DATA FILE CANNOT BE OPENED"), std::string::npos);
         }
     }
+}
+
+// One engine call in the current folder, in a child process whose files
+// may grow to `limit` bytes: with SIGXFSZ ignored, a write beyond it fails
+// with EFBIG, as on a file system that is full. The child's flag, or -1.
+int runWithFileSizeLimit(rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit fsize{};
+        if (getrlimit(RLIMIT_FSIZE, &fsize) != 0) _exit(100);
+        fsize.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &fsize) != 0) _exit(101);
+        _exit(runEngine(13, test::fixedTime));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A run whose files do not fit is no result: flag 1, the report, the plot
+// data and TZDATA.DAT removed (even those that fitted, which belong to a
+// run that failed), and the run notes say which file and why. The sample
+// writes a report of about 37 KB (the first file to outgrow each limit
+// below: its head and echo come before any plot data), plot data of about
+// 22 KB, TZDATA.DAT of about 8 KB and notes of 180 bytes.
+TEST(Entry, ARunWhoseFilesCannotBeWrittenLeavesOnlyANoteAndFlagOne) {
+    const test::RunResult plain = test::runProject(fixture("sample/sample.axd"));
+    ASSERT_EQ(plain.flag, 0);
+    ASSERT_GT(plain.report.size(), 24000u);
+    ASSERT_LT(plain.plot.size(), 24000u);
+    ASSERT_GT(plain.notes.size(), 150u);
+    enum class Notes { Appended, OnlyTheNote, None };
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        Notes notes;
+    };
+    const Case cases[] = {
+        {"only the report too large", 24000, Notes::Appended},
+        {"every result file too large", 4096, Notes::Appended},
+        {"the notes too large but not the note", 150, Notes::OnlyTheNote},
+        {"not a byte may be written", 0, Notes::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test::writeNames(dir);
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        const std::string namesDat = readFile(dir.file("names.dat"));
+
+        EXPECT_EQ(runWithFileSizeLimit(c.limit), 1);
+
+        for (const char* gone : {"job.axo", "job.axp", "TZDATA.DAT"})
+            EXPECT_FALSE(std::filesystem::exists(dir.file(gone))) << gone;
+        const std::string note =
+            "     THE RESULTS COULD NOT BE WRITTEN: " + dir.file("job.axo").string() + ": File too large\n";
+        switch (c.notes) {
+        case Notes::Appended: EXPECT_EQ(readFile(dir.file("job.axr")), plain.notes + note); break;
+        case Notes::OnlyTheNote:
+            ASSERT_LT(note.size(), c.limit);
+            EXPECT_EQ(readFile(dir.file("job.axr")), note);
+            break;
+        case Notes::None: EXPECT_FALSE(std::filesystem::exists(dir.file("job.axr"))); break;
+        }
+        EXPECT_EQ(readFile(dir.file("job.axd")), fixture("sample/sample.axd"));
+        EXPECT_EQ(readFile(dir.file("names.dat")), namesDat);
+    }
+}
+
+// A run file that cannot be opened for writing gets the same note, naming
+// the file and the system's reason; the files the run did open are removed,
+// what it could not open is left alone.
+TEST(Entry, ARunFileThatCannotBeOpenedIsNamedWithItsReason) {
+    TempDir dir;
+    test::writeNames(dir);
+    writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+    std::filesystem::create_directory(dir.file("job.axp"));  // the plot data's name is taken by a folder
+
+    EXPECT_EQ(runEngine(13, test::fixedTime), 1);
+
+    EXPECT_EQ(readFile(dir.file("job.axr")),
+              "     THE RESULTS COULD NOT BE WRITTEN: " + dir.file("job.axp").string() + ": Is a directory\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("job.axo")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("job.axp")));
 }
 
 TEST(Entry, SplitPathAcceptsBothSeparators) {

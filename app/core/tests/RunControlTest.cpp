@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -248,6 +252,108 @@ TEST_F(EngineRunTest, ASecondRunDuringTheCallIsRefused)
     EXPECT_EQ(inner.Message, "Attempt to reinitialize DLL");
     EXPECT_EQ(outer.Status, RunStatus::Completed);
     EXPECT_FALSE(TEngineRun::Running());
+}
+
+namespace {
+
+// For its lifetime, files this process writes may grow to a given size: a
+// write beyond it fails with EFBIG (SIGXFSZ ignored), as on a full drive.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        saved_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        lowered_ = saved_ && setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (saved_)
+            setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Lowered() const { return lowered_; }
+
+private:
+    void (*handler_)(int);
+    rlimit old_{};
+    bool saved_ = false;
+    bool lowered_ = false;
+};
+
+}  // namespace
+
+// A run that cannot write its results never says that it completed: the
+// engine removes what it could not write whole and notes the file and the
+// reason, which the message repeats (the engine's note and the program's
+// reading of it are tested together here). With no note and no report left
+// (the run notes' name leads into a folder that does not exist), the message
+// says so without a reason. The sample's report is about 37 KB.
+TEST_F(EngineRunTest, ResultsThatCannotBeWrittenAreNeverReportedAsCompleted)
+{
+    const std::string tail = "Any results of an earlier run were removed before this run.\r"
+                             "Please, mend the cause and run the project again.";
+    WriteAll(files.Report, "report of an earlier run\r\n");
+    WriteAll(files.Plot, "     5    36     3\r\n");
+    WriteAll(files.Notes, "notes of an earlier run\r\n");
+    {
+        FileSizeLimit limit(16384);
+        ASSERT_TRUE(limit.Lowered());
+        const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
+        EXPECT_EQ(out.Status, RunStatus::ResultsNotWritten);
+        EXPECT_EQ(out.EngineResult, 1);
+        EXPECT_TRUE(out.EngineCalled());
+        EXPECT_FALSE(out.HasResults());
+        EXPECT_TRUE(out.EarlierResultsRemoved);
+        EXPECT_EQ(out.Message, "The results of the run could not be written:\r" + files.Report.toStdString() +
+                                   ": File too large\r" + tail);
+    }
+    EXPECT_FALSE(QFile::exists(files.Report));
+    EXPECT_FALSE(QFile::exists(files.Plot));
+    EXPECT_FALSE(QFile::exists(files.TzDataFile));
+    EXPECT_FALSE(QFile::exists(files.NamesFile));
+
+    // The notes' name is a link into a folder that does not exist.
+    QFile::remove(files.Notes);
+    ASSERT_TRUE(QFile::link(folder + "/gone/notes.axr", files.Notes));
+    const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
+    EXPECT_EQ(out.Status, RunStatus::ResultsNotWritten);
+    EXPECT_EQ(out.Message, "The results of the run could not be written.\r" + tail);
+    EXPECT_FALSE(QFile::exists(files.Report));
+    EXPECT_FALSE(QFile::exists(files.Plot));
+}
+
+// The engine's note read from the run notes: the file and the reason, to
+// the end of its line, wherever the note stands; nothing without it.
+TEST(RunFilesTest, TheResultsNotWrittenNoteIsReadFromTheRunNotes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notes = dir.filePath("job.axr");
+    struct Case {
+        const char* notes;  // null: no notes file
+        std::optional<std::string> read;
+    };
+    const Case cases[] = {
+        {"     THE RESULTS COULD NOT BE WRITTEN: /jobs/p 1.axo: No space left on device\n",
+         "/jobs/p 1.axo: No space left on device"},
+        {" 15 34 0 34\n     THE RESULTS COULD NOT BE WRITTEN: TZDATA.DAT: File too large\r\n 15 30\n",
+         "TZDATA.DAT: File too large"},
+        {"     THE RESULTS COULD NOT BE WRITTEN: /a.axp: Input/output error", "/a.axp: Input/output error"},
+        {" 15 34 0 34\n     NEED ANOTHER SOIL LAYER\n", std::nullopt},
+        {"", std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes ? c.notes : "(no notes)");
+        QFile::remove(notes);
+        if (c.notes)
+            WriteAll(notes, c.notes);
+        EXPECT_EQ(ResultsNotWrittenNote(notes), c.read);
+    }
 }
 
 namespace {

@@ -20,7 +20,10 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -283,6 +286,62 @@ TEST_F(ResultsTest, RunWithErrorsAndNoPlotDataSaysBoth)
     EXPECT_FALSE(w.PlotLoaded());
     EXPECT_EQ(EnabledGraphItems(), 0);
     EXPECT_FALSE(QFile::exists(dir.filePath("jobs/names.dat")));
+}
+
+// A run whose files outgrow the drive (here a limit on the size of the
+// files this process writes, about 16 KB against the sample's report of
+// about 37 KB): one message naming why, no graph of cut results, and the
+// graphs of the earlier run (whose files the run removed) gone.
+TEST_F(ResultsTest, ARunThatCannotWriteItsResultsSaysWhyAndOpensNoGraph)
+{
+    // For its lifetime, a write beyond the limit fails with EFBIG (SIGXFSZ ignored).
+    class FileSizeLimit {
+    public:
+        explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
+        {
+            saved_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
+            rlimit lower = old_;
+            lower.rlim_cur = bytes;
+            lowered_ = saved_ && setrlimit(RLIMIT_FSIZE, &lower) == 0;
+        }
+        ~FileSizeLimit()
+        {
+            if (saved_)
+                setrlimit(RLIMIT_FSIZE, &old_);
+            std::signal(SIGXFSZ, handler_);
+        }
+        FileSizeLimit(const FileSizeLimit&) = delete;
+        FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+        bool Lowered() const { return lowered_; }
+
+    private:
+        void (*handler_)(int);
+        rlimit old_{};
+        bool saved_ = false;
+        bool lowered_ = false;
+    };
+
+    TResultsController& results = OpenSample();
+    MainWindow& w = *window;
+    w.SetPlotLoaded(true);
+    {
+        FileSizeLimit limit(16384);
+        ASSERT_TRUE(limit.Lowered());
+        w.Actions().Run->trigger();
+    }
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be written"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(RunFile(".axo").toStdString() + ": File too large"), std::string::npos)
+        << messages[0];
+    EXPECT_EQ(messages[0].find("Computations are completed"), std::string::npos) << messages[0];
+    EXPECT_FALSE(w.PlotLoaded());
+    EXPECT_EQ(EnabledGraphItems(), 0);
+    for (int g = 0; g < kResultGraphCount; ++g)
+        EXPECT_EQ(results.Graphs().Graph(static_cast<G>(g)).GetLineCount(), 0) << g;
+    EXPECT_FALSE(QFile::exists(RunFile(".axo")));
+    EXPECT_FALSE(QFile::exists(RunFile(".axp")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ResultsTest, OpeningAProjectReadsItsPlotDataSilently)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,82 @@ TEST_F(UnitsTest, TextMadeLaterGoesAtOnceToAnOrdinaryFile) {
     EXPECT_EQ(contents(path("run.axo")), "a\nb\nc\n");
     u.writeLater(kConsole, [] { return std::string("nowhere\n"); });
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// Every write and close is checked. /dev/full takes an opening and refuses
+// every byte with ENOSPC: text larger than the stream's buffer fails in the
+// write itself, a short text only when the close pushes it out, a held file
+// when closeAll() writes its version. The first failure is kept with its
+// path and the system's reason; the other units are untouched.
+TEST_F(UnitsTest, AFailedWriteOrCloseIsKeptWithItsPathAndReason) {
+    struct Case {
+        const char* what;
+        void (*run)(Units&);
+        int unit;
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a write larger than the buffer",
+         [](Units& u) {
+             ASSERT_TRUE(u.openWrite(kPlot, "/dev/full"));
+             u.write(kPlot, std::string(1 << 16, 'x'));
+             EXPECT_TRUE(u.failed(kPlot));  // at the write, before any close
+         },
+         kPlot, "/dev/full", "No space left on device"},
+        {"a short text that fails at the close",
+         [](Units& u) {
+             ASSERT_TRUE(u.openWrite(kReport, "/dev/full"));
+             u.write(kReport, "one line\n");
+             EXPECT_FALSE(u.failed());  // still in the buffer
+             u.close(kReport);
+         },
+         kReport, "/dev/full", "No space left on device"},
+        {"a held version written at closeAll()",
+         [](Units& u) {
+             ASSERT_TRUE(u.openHeld(8, "/dev/full"));
+             u.writeLater(8, [] { return std::string("curves\n"); });
+             u.close(8);
+             EXPECT_FALSE(u.failed());
+             u.closeAll();
+         },
+         8, "/dev/full", "No space left on device"},
+        {"a file that cannot be opened",
+         [](Units& u) { EXPECT_FALSE(u.openWrite(kNotes, "/nonexistent folder of axilo/run.axr")); }, kNotes,
+         "/nonexistent folder of axilo/run.axr", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Units u;
+        ASSERT_TRUE(u.openWrite(kInput, path("other.txt")));
+        u.write(kInput, "whole\n");
+        c.run(u);
+        // A second failure does not replace the first.
+        ASSERT_TRUE(u.openWrite(9, "/dev/full"));
+        u.write(9, std::string(1 << 16, 'y'));
+        u.closeAll();
+        ASSERT_TRUE(u.failed());
+        EXPECT_TRUE(u.failed(c.unit));
+        EXPECT_FALSE(u.failed(kInput));
+        EXPECT_EQ(u.failure()->unit, c.unit);
+        EXPECT_EQ(u.failure()->path, c.path);
+        EXPECT_EQ(u.failure()->reason, c.reason);
+        EXPECT_EQ(contents(path("other.txt")), "whole\n");
+    }
+}
+
+TEST_F(UnitsTest, WholeFilesReportNoFailureAndAppendingKeepsTheText) {
+    put(path("run.axr"), "first line\n");
+    Units u;
+    ASSERT_TRUE(u.openAppend(kNotes, path("run.axr")));
+    ASSERT_TRUE(u.openHeld(8, path("TZDATA.DAT")));
+    u.write(kNotes, "added\n");
+    u.writeLater(8, [] { return std::string("curves\n"); });
+    u.closeAll();
+    EXPECT_FALSE(u.failed());
+    EXPECT_FALSE(u.failure().has_value());
+    EXPECT_EQ(contents(path("run.axr")), "first line\nadded\n");
+    EXPECT_EQ(u.opened(), (std::set<std::string>{path("run.axr"), path("TZDATA.DAT")}));
 }
 
 }  // namespace

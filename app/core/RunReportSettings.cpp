@@ -200,7 +200,9 @@ RunSettingsRead ReadRunSettings(std::string_view ReportText)
     int layerCount = 0;
     {
         const std::string_view count = Trim(AfterEquals(r.lines[r.at]));
-        if (std::from_chars(count.data(), count.data() + count.size(), layerCount).ec != std::errc())
+        // The engine runs one layer at least.
+        if (std::from_chars(count.data(), count.data() + count.size(), layerCount).ec != std::errc() ||
+            layerCount < 1)
             return {std::nullopt, "no number of layers"};
     }
     if (!r.ToHeading("WATER TABLE DEPTH ="))
@@ -247,7 +249,10 @@ RunSettingsRead ReadRunSettings(std::string_view ReportText)
                 std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc() ||
                 number != static_cast<int>(s.Layers.size()) + 1)
                 return {std::nullopt, "a layer heading out of order"};
-            s.Layers.push_back({std::string(Trim(rest.substr(dashes + 4))), {}});
+            const std::string_view name = Trim(rest.substr(dashes + 4));
+            if (name.empty())
+                return {std::nullopt, "a layer without its soil"};
+            s.Layers.push_back({std::string(name), {}});
             atBottom = false;
         } else if (line == "AT THE TOP" || line == "AT THE BOTTOM") {
             atBottom = line == "AT THE BOTTOM";
@@ -338,7 +343,7 @@ std::string SettingsDifference(const RunSettings& Run, const GraphSettings& Proj
         const SoilLayer& project = Layers[i];
         const std::string layer = " of layer " + std::to_string(i + 1);
         const std::string name = ReportSoilName(project.Type);
-        if (run.SoilName != name)
+        if (name.empty() || run.SoilName != name)
             return Differs("soil" + layer, run.SoilName,
                            name.empty() ? "type " + std::to_string(project.Type) : name);
         if (!run.Bottom.Agrees(project.Bottom))

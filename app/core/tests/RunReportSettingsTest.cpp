@@ -297,5 +297,34 @@ TEST_F(RunReportSettingsTest, RefusalSaysWhyAndThatTheProjectMustRunAgain)
                   " cannot be read (No such file or directory).\rThe project must be run again to see its graphs.");
 }
 
+// Diameters, factors and layer bottoms on and around half a printed digit
+// (1.0015 ft, 5.505 ft, 0.3005 m, ...), in both unit systems: after the
+// engine's single precision, the conversion of SI values to feet and back,
+// and its rounding, a run always agrees with the project that ran.
+TEST_F(RunReportSettingsTest, ValuesAtHalfAPrintedDigitAgreeWithTheirRun)
+{
+    for (int units : {kEnglish, kSI})
+        for (int k = 0; k < 40; ++k) {
+            SCOPED_TRACE(std::to_string(units) + " " + std::to_string(k));
+            TSoilTables tables;
+            TProgramData data(tables);
+            FillEveryType(data);
+            data.SetUnits(units);
+            TGridTable& d = tables.D();
+            long double bottom = 0;
+            for (int layer = 0; layer < d.RowCount(); ++layer) {
+                bottom += 1 + 0.0005L * (37 * k + 101 * layer % 997);
+                d.Cell(LayerColumn::Bottom, layer)->SetFloat(bottom);
+            }
+            data.SetMinDiameter(units == kSI ? 0.3L + 0.0005L * k : 1 + 0.0015L * k);
+            data.SetMaxDiameter(data.MinDiameter());
+            data.SetShaftLength(bottom / 2);
+            data.SetFSSide(1 + 0.005L * k);
+            data.SetFSBase(1 + 0.015L * k);
+            const RunSettings run = Read(Run(data, QStringLiteral("half%1_%2").arg(units).arg(k)));
+            EXPECT_EQ(SettingsDifference(run, GraphSettingsOf(data), SoilLayersOf(tables)), "");
+        }
+}
+
 }  // namespace
 }  // namespace axilo::test

@@ -42,6 +42,7 @@ max_len() {
     engine_names) echo 1024 ;;
     evaluate) echo 256 ;;
     plot_data) echo 12288 ;;
+    run_report) echo 16384 ;;
     *) echo 2048 ;;
   esac
 }

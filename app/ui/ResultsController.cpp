@@ -7,6 +7,8 @@
 #include "PlotForm.h"
 #include "ProgramFolder.h"
 #include "RunControl.h"
+#include "RunFiles.h"
+#include "RunReportSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,8 +92,19 @@ bool TResultsController::ReadPlotFile(const QString& PlotFile, bool ShowErrors)
             ShowInformation(&main_, std::string(kPlotReadErrorMessage) + "\r" + read.Error);
         return false;
     }
+    // The plot data carry none of the settings that label them: results of
+    // a run with other settings than the project's are not shown as its own,
+    // whether or not reading errors are shown.
+    const GraphSettings settings = GraphSettingsOf(project);
+    const std::vector<SoilLayer> layers = SoilLayersOf(main_.Tables());
+    if (const std::string refusal =
+            RunSettingsRefusal(RunFilePath(PlotFile, kReportExtension), settings, layers);
+        !refusal.empty()) {
+        ShowInformation(&main_, refusal);
+        return false;
+    }
     project.SetSettlementFlag(read.Data.SettlementFlag());
-    graphs_.Fill(read.Data, GraphSettingsOf(project), SoilLayersOf(main_.Tables()));
+    graphs_.Fill(read.Data, settings, layers);
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
     // Reads a plot data file into the graphs and sets the project's
     // settlement flag; true when the whole file was read. A file that cannot
     // be read leaves the graphs as they were and, with ShowErrors, says why.
+    // Results whose run (its report beside the file) had other settings than
+    // the project's are not read either; that is always said.
     bool ReadPlotFile(const QString& PlotFile, bool ShowErrors);
 
 private:

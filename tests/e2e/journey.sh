@@ -336,4 +336,69 @@ wait_exit "$app"
 after=$(cd "$named" && ls -A && md5sum pier.axo)
 [ "$before" = "$after" ] || fail "files changed on disk: $(diff <(echo "$before") <(echo "$after"))"
 
+# 9. Results shown under another run's settings: clay.axd run in English
+# units, switched to SI units and saved. Opened again, one box says that the
+# results were computed with other settings and that the project must be run
+# again; the Combined Plot does not open, and the run's files stay.
+step="9 results of other settings"
+other="$scratch/other"
+mkdir -p "$other"
+cp "$fixtures/clay.axd" "$other/clay.axd"
+(cd "$other" && exec "$program" clay.axd) >>"$scratch/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "no main window"
+sleep 1
+focus "$main"
+keys alt+c r
+box=$(wait_window '^Axilo 2012$' 60) || fail "no message box after Run Analysis"
+text=$(box_text "$box")
+grep -q 'Computations are completed\.' <<<"$text" || fail "message box says: $text"
+keys Return
+wait_gone "$box" || fail "the message box did not close on Enter"
+focus "$main"
+keys alt+t u s
+sleep 0.5
+keys alt+f s
+sleep 1
+awk 'NR == 2 { exit !($1 == 2) }' "$other/clay.axd" || fail "the saved project is not in SI units"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 3) && fail "a save question after the save"
+wait_exit "$app"
+results_sums() { (cd "$other" && md5sum clay.axo clay.axp clay.axr); }
+before=$(results_sums) || fail "the run left no results"
+(cd "$other" && exec "$program" clay.axd) >>"$scratch/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+box=$(wait_window '^Axilo 2012$' 30) || fail "no message on opening the project"
+sleep 1
+[ "$(xdotool search --onlyvisible --name '^Axilo 2012$' | wc -l)" -eq 1 ] || fail "more than one message box"
+text=$(box_text "$box")
+grep -q 'The results beside the project were computed with other settings: units English in the run, SI in the project\.' <<<"$text" ||
+  fail "message box says: $text"
+grep -q 'The project must be run again to see its graphs\.' <<<"$text" || fail "message box says: $text"
+shot 9-other-settings
+keys Return
+wait_gone "$box" || fail "the message box did not close on Enter"
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 20) || fail "no main window after the message"
+sleep 1
+focus "$main"
+shot 9-before-graph
+keys alt+g
+sleep 1
+shot 9-graphics-menu
+keys o
+sleep 1.5
+keys Escape Escape
+sleep 1
+shot 9-after-graph
+changed "$outdir/e2e-9-before-graph.png" "$outdir/e2e-9-after-graph.png" && fail "a graph of the other run's results opened"
+changed "$outdir/e2e-9-before-graph.png" "$outdir/e2e-9-graphics-menu.png" || fail "the Graphics menu did not open"
+after=$(results_sums) || fail "the run's results were removed"
+[ "$before" = "$after" ] || fail "the run's results changed: $(diff <(echo "$before") <(echo "$after"))"
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 3) && fail "a save question after only opening the project"
+wait_exit "$app"
+
 echo "e2e: the journey passed (screenshots in $outdir)"

@@ -4,10 +4,12 @@
 #include "PlotForm.h"
 #include "ResultsController.h"
 #include "RunControl.h"
+#include "RunReportSettings.h"
 #include "SoilTables.h"
 
 #include "DataEntryWindows.h"
 #include "DecimalSeparator.h"
+#include "NumberFormat.h"
 #include "ProgramWindows.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -368,6 +371,84 @@ TEST_F(ResultsTest, OpeningAProjectReadsItsPlotDataSilently)
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(window->PlotLoaded());
     EXPECT_EQ(EnabledGraphItems(), 0);
+}
+
+// Results beside a project changed and saved after their run, opened in a
+// later session: the plot data carry no settings, so no graph is filled
+// under the project's settings (units, diameter names); one message says the
+// project must be run again, and the run's files stay. Saved unchanged, the
+// project shows its graphs silently.
+TEST_F(ResultsTest, ResultsOfARunWithOtherSettingsAreNotShownAsTheProjects)
+{
+    using Step = std::function<void(MainWindow&)>;
+    struct Case {
+        const char* name;
+        Step beforeRun;  // then saved
+        Step afterRun;   // then saved
+        const char* difference;  // empty: the graphs show
+    };
+    const std::vector<Case> cases = {
+        {"English run, SI project", {}, [](MainWindow& w) { w.Actions().SIUnits->trigger(); },
+         "units English in the run, SI in the project"},
+        {"SI run, English project", [](MainWindow& w) { w.Actions().SIUnits->trigger(); },
+         [](MainWindow& w) { w.Actions().EnglishUnits->trigger(); }, "units SI in the run, English in the project"},
+        {"smallest diameter", {}, [](MainWindow& w) { w.Project().SetMinDiameter(4); },
+         "smallest diameter 3.000 ft in the run, 4 ft in the project"},
+        {"unchanged", {}, [](MainWindow&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSample();
+        MainWindow* w = window.get();
+        if (c.beforeRun) {
+            c.beforeRun(*w);
+            ASSERT_TRUE(w->FileSave());
+        }
+        messages.clear();
+        w->Actions().Run->trigger();
+        ASSERT_EQ(messages, std::vector<std::string>{kCompleted});
+        ASSERT_TRUE(w->PlotLoaded());
+        c.afterRun(*w);
+        ASSERT_TRUE(w->FileSave());
+        const int units = w->Project().Units();
+        std::map<std::string, QByteArray> files;
+        for (const char* extension : {".axo", ".axp", ".axr"}) {
+            QFile f(RunFile(extension));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            files[extension] = f.readAll();
+        }
+
+        messages.clear();
+        MainWindow& later = Open();
+        TResultsController& results = *new TResultsController(later, AXILO_ENGINE_LIBRARY);
+        dialogs->openNames.push_back(project);
+        later.Actions().Open->trigger();
+        ASSERT_EQ(later.Project().FileName(), project);
+        ASSERT_EQ(later.Project().Units(), units);
+
+        const TGraphPlot& combined = results.Graphs().Graph(G::Combine);
+        if (*c.difference == 0) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(later.PlotLoaded());
+            EXPECT_EQ(EnabledGraphItems(), 12);
+            EXPECT_EQ(combined.GetLineCount(), 3);
+            EXPECT_EQ(results.Graphs().Graph(G::Skin).GetLine(0).Name, "Dia=3 ft");
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{Format(kOtherRunSettingsMessage, {c.difference})});
+            EXPECT_FALSE(later.PlotLoaded());
+            EXPECT_EQ(EnabledGraphItems(), 0);
+            EXPECT_FALSE(later.Actions().ToolCombinedPlot->isEnabled());
+            EXPECT_FALSE(later.Actions().ToolLoadSettlement->isEnabled());
+            for (int g = 0; g < kResultGraphCount; ++g)
+                EXPECT_EQ(results.Graphs().Graph(static_cast<G>(g)).GetLineCount(), 0) << g;
+        }
+        for (const auto& [extension, bytes] : files) {
+            QFile f(RunFile(extension.c_str()));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << extension;
+            EXPECT_EQ(f.readAll(), bytes) << extension;
+        }
+        window.reset();
+    }
 }
 
 TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)

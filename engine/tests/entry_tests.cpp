@@ -18,6 +18,8 @@
 #include <map>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_control.h"
@@ -253,11 +255,9 @@ std::map<std::string, std::string> folderContents(const std::filesystem::path& f
 TEST(Entry, ANamesDatThatNamesOneFileTwiceTouchesNothing) {
     struct Case {
         const char* what;
-        const char* input;
-        const char* report;
-        const char* plot;
-        const char* notes;
+        std::string_view input, report, plot, notes;
     };
+    using namespace std::string_view_literals;
     const Case cases[] = {
         {"input is the report", "job.axd", "job.axd", "job.axp", "job.axr"},
         {"input is the plot data", "job.axd", "job.axo", "job.axd", "job.axr"},
@@ -270,6 +270,8 @@ TEST(Entry, ANamesDatThatNamesOneFileTwiceTouchesNothing) {
          "dangling.axr"},
         {"input is TZDATA.DAT", "TZDATA.DAT", "job.axo", "job.axp", "job.axr"},
         {"report is names.dat", "job.axd", "names.dat", "job.axp", "job.axr"},
+        // The system opens a name up to a NUL byte: both would be new.axo.
+        {"report and plot data apart only past a NUL byte", "job.axd", "new.axo\0a"sv, "new.axo\0b"sv, "job.axr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,8 +283,9 @@ TEST(Entry, ANamesDatThatNamesOneFileTwiceTouchesNothing) {
         std::filesystem::create_symlink("job.axd", dir.file("link.axo"));
         std::filesystem::create_symlink("made.axp", dir.file("dangling.axr"));
         // Absolute and relative names mixed, as a hand-written file may have them.
-        writeFile(dir.file("names.dat"), std::string("2012.7.5\r\n0\r\n") + dir.file(c.input).string() + "\r\n" +
-                                             c.report + "\r\n" + dir.file(c.plot).string() + "\r\n" + c.notes +
+        writeFile(dir.file("names.dat"), std::string("2012.7.5\r\n0\r\n") + dir.file(std::string(c.input)).string() +
+                                             "\r\n" + std::string(c.report) + "\r\n" +
+                                             dir.file(std::string(c.plot)).string() + "\r\n" + std::string(c.notes) +
                                              "\r\n");
         const auto before = folderContents(dir.file(""));
 

@@ -1,5 +1,7 @@
 #include "RunControl.h"
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -254,38 +256,6 @@ TEST_F(EngineRunTest, ASecondRunDuringTheCallIsRefused)
     EXPECT_FALSE(TEngineRun::Running());
 }
 
-namespace {
-
-// For its lifetime, files this process writes may grow to a given size: a
-// write beyond it fails with EFBIG (SIGXFSZ ignored), as on a full drive.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        saved_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        lowered_ = saved_ && setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (saved_)
-            setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Lowered() const { return lowered_; }
-
-private:
-    void (*handler_)(int);
-    rlimit old_{};
-    bool saved_ = false;
-    bool lowered_ = false;
-};
-
-}  // namespace
-
 // A run that cannot write its results never says that it completed: the
 // engine removes what it could not write whole and notes the file and the
 // reason, which the message repeats (the engine's note and the program's
@@ -300,7 +270,7 @@ TEST_F(EngineRunTest, ResultsThatCannotBeWrittenAreNeverReportedAsCompleted)
     WriteAll(files.Plot, "     5    36     3\r\n");
     WriteAll(files.Notes, "notes of an earlier run\r\n");
     {
-        FileSizeLimit limit(16384);
+        test::FileSizeLimit limit(16384);
         ASSERT_TRUE(limit.Lowered());
         const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
         EXPECT_EQ(out.Status, RunStatus::ResultsNotWritten);

@@ -8,6 +8,7 @@
 #include "SoilTables.h"
 
 #include "DataEntryWindows.h"
+#include "FileSizeLimit.h"
 #include "DecimalSeparator.h"
 #include "NumberFormat.h"
 #include "ProgramWindows.h"
@@ -297,33 +298,6 @@ TEST_F(ResultsTest, RunWithErrorsAndNoPlotDataSaysBoth)
 // graphs of the earlier run (whose files the run removed) gone.
 TEST_F(ResultsTest, ARunThatCannotWriteItsResultsSaysWhyAndOpensNoGraph)
 {
-    // For its lifetime, a write beyond the limit fails with EFBIG (SIGXFSZ ignored).
-    class FileSizeLimit {
-    public:
-        explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
-        {
-            saved_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
-            rlimit lower = old_;
-            lower.rlim_cur = bytes;
-            lowered_ = saved_ && setrlimit(RLIMIT_FSIZE, &lower) == 0;
-        }
-        ~FileSizeLimit()
-        {
-            if (saved_)
-                setrlimit(RLIMIT_FSIZE, &old_);
-            std::signal(SIGXFSZ, handler_);
-        }
-        FileSizeLimit(const FileSizeLimit&) = delete;
-        FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-        bool Lowered() const { return lowered_; }
-
-    private:
-        void (*handler_)(int);
-        rlimit old_{};
-        bool saved_ = false;
-        bool lowered_ = false;
-    };
-
     TResultsController& results = OpenSample();
     MainWindow& w = *window;
     w.SetPlotLoaded(true);

@@ -23,8 +23,8 @@ constexpr int kCompression = LoadingType::Compression;
 constexpr int kUplift = LoadingType::Uplift;
 
 // The settings stand before the first diameter's results, within the first
-// hundred kilobytes of the largest project's report; a longer head is no
-// report of this engine.
+// hundred kilobytes even of the largest project's report: a mebibyte is read,
+// and a head longer than that is no report of this engine.
 constexpr qint64 kReportHeadLimit = 1 << 20;
 
 // The engine holds every value in single precision and an SI value goes to

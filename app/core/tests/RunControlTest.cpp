@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "FileSizeLimit.h"
+#include "SameFileCases.h"
 
 #include <gtest/gtest.h>
 
@@ -446,66 +447,6 @@ TEST(RunFilesTest, RunFileClashNamesTheRunFileTheProjectWouldBe)
 
 namespace {
 
-struct PathPair {
-    QString a, b;
-    bool same = false;
-};
-
-struct SameFileCase {
-    QString what;
-    QList<QStringList> setup;  // a keyword and its names
-    std::vector<PathPair> pairs;
-};
-
-// The table of cases that the engine's own rule is tested on too; a line it
-// does not know fails the test.
-std::vector<SameFileCase> ReadSameFileCases(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
-    std::vector<SameFileCase> cases;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QStringList words = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.isEmpty() || words[0].startsWith(QLatin1Char('#')))
-            continue;
-        const QString keyword = words.takeFirst();
-        if (keyword == "case") {
-            cases.push_back({words.join(QLatin1Char(' ')), {}, {}});
-            continue;
-        }
-        const bool one = keyword == "file" || keyword == "dir";
-        const bool two = keyword == "link" || keyword == "hardlink" || keyword == "same" || keyword == "apart";
-        if (cases.empty() || !((one && words.size() == 1) || (two && words.size() == 2))) {
-            ADD_FAILURE() << path.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
-            continue;
-        }
-        if (keyword == "same" || keyword == "apart")
-            cases.back().pairs.push_back({words[0], words[1], keyword == "same"});
-        else
-            cases.back().setup.push_back(QStringList{keyword} + words);
-    }
-    return cases;
-}
-
-void MakeEntry(const QString& at, const QStringList& s)
-{
-    const QString name = at + "/" + s[1];
-    if (s[0] == "file")
-        WriteAll(name, s[1].toStdString());
-    else if (s[0] == "dir")
-        ASSERT_TRUE(QDir().mkpath(name)) << name.toStdString();
-    else if (s[0] == "link")
-        ASSERT_TRUE(QFile::link(s[2], name)) << name.toStdString();
-    else {
-        std::error_code ec;
-        std::filesystem::create_hard_link(QFile::encodeName(at + "/" + s[2]).toStdString(),
-                                          QFile::encodeName(name).toStdString(), ec);
-        ASSERT_FALSE(ec) << name.toStdString() << ": " << ec.message();
-    }
-    ASSERT_TRUE(QFileInfo(name).exists() || QFileInfo(name).isSymLink()) << name.toStdString();
-}
-
 // Which of the run files of Project the file Other is, by name; null when
 // it is none of them.
 const char* RunFileKind(const QString& Project, const QString& Other)
@@ -531,28 +472,26 @@ const char* RunFileKind(const QString& Project, const QString& Other)
 // the save names that run file exactly when the two are one file.
 TEST(RunFilesTest, TheTableOfPathPairsSharedWithTheEngine)
 {
-    {
-        QTemporaryDir probe;
-        WriteAll(probe.path() + "/case", "x");
-        if (QFileInfo::exists(probe.path() + "/CASE"))
-            GTEST_SKIP() << "the table assumes a file system that tells letter cases apart";
-    }
-    const std::vector<SameFileCase> cases = ReadSameFileCases(AXILO_SHARED_TEST_DATA "/same_file_cases.txt");
+    if (QTemporaryDir probe; !test::TellsLetterCasesApart(QFile::encodeName(probe.path()).toStdString()))
+        GTEST_SKIP() << "the table assumes a file system that tells letter cases apart";
+    const std::vector<test::SameFileCase> cases =
+        test::ReadSameFileCases(AXILO_SHARED_TEST_DATA "/same_file_cases.txt");
     ASSERT_FALSE(cases.empty());
     int refusalsAsked[2] = {0, 0};  // pairs apart, pairs one file
-    for (const SameFileCase& c : cases) {
-        SCOPED_TRACE(c.what.toStdString());
+    for (const test::SameFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
         EXPECT_FALSE(c.pairs.empty());
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString at = dir.path();
-        for (const QStringList& s : c.setup)
-            ASSERT_NO_FATAL_FAILURE(MakeEntry(at, s));
-        for (const PathPair& p : c.pairs) {
-            const std::string pair = (p.a + " and " + p.b).toStdString();
-            EXPECT_EQ(SameFile(at + "/" + p.a, at + "/" + p.b), p.same) << pair;
-            EXPECT_EQ(SameFile(at + "/" + p.b, at + "/" + p.a), p.same) << pair;
-            for (const auto& [project, other] : {std::pair(p.a, p.b), std::pair(p.b, p.a)}) {
+        ASSERT_NO_FATAL_FAILURE(test::MakeSameFileEntries(QFile::encodeName(at).toStdString(), c));
+        for (const test::PathPair& p : c.pairs) {
+            const QString a = QString::fromStdString(p.a);
+            const QString b = QString::fromStdString(p.b);
+            const std::string pair = p.a + " and " + p.b;
+            EXPECT_EQ(SameFile(at + "/" + a, at + "/" + b), p.same) << pair;
+            EXPECT_EQ(SameFile(at + "/" + b, at + "/" + a), p.same) << pair;
+            for (const auto& [project, other] : {std::pair(a, b), std::pair(b, a)}) {
                 const QString path = at + "/" + project;
                 const char* kind = RunFileKind(path, at + "/" + other);
                 if (!kind)

@@ -233,7 +233,7 @@ int32_t runEngine(int32_t arg, const Clock& clock) {
     e->units.write(kConsole, " VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM AXILO\n VERSION 7\n\n\n");
 
     const auto rc = readNamesDat();
-    if (!rc || namesOneFileTwice(*rc)) return 1;
+    if (!rc || namesOneFileTwice(*rc)) return kRunFileError;
     e->version = rc->version;
 
     // The input data file is only ever read; the run files are emptied when opened.

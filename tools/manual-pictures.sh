@@ -31,8 +31,8 @@ pictures=(
   "app/results_load_settlement.png graph-load-settlement.png"
   "app/elevation_view.png elevation-view.png"
   "app/results_skin_friction_diameters.png graph-side-diameters.png"
-  "plotting/plot_legend_dialog.png legend-names.png"
-  "plotting/plot_active_curves.png active-curves.png"
+  "app/manual_legend_names.png legend-names.png"
+  "app/manual_active_curves.png active-curves.png"
   "plotting/save_attributes.png bitmap-size.png"
 )
 mkdir -p docs/images

@@ -281,6 +281,23 @@ double bottomOf(QAbstractTextDocumentLayout* layout, const QTextBlock& b, bool w
     return r.top() + line.y() + line.height();
 }
 
+// The lines of a block as laid out (only its first when not whole); a
+// block without lines counts as one.
+void linesOf(QAbstractTextDocumentLayout* layout, const QTextBlock& b, bool whole,
+             std::vector<manual::Stretch>& lines)
+{
+    const QRectF r = layout->blockBoundingRect(b);
+    const int count = b.layout()->lineCount();
+    if (count == 0) {
+        lines.push_back({r.top(), r.bottom()});
+        return;
+    }
+    for (int i = 0; i < (whole ? count : 1); ++i) {
+        const QTextLine line = b.layout()->lineAt(i);
+        lines.push_back({r.top() + line.y(), r.top() + line.y() + line.height()});
+    }
+}
+
 // Sets a page break before a block; false when it already had one.
 bool breakBefore(const QTextBlock& block)
 {
@@ -310,7 +327,15 @@ Groups blockGroups(QTextDocument& doc)
     }
     Groups groups;
     for (const manual::Group& g : manual::keepTogether(kinds)) {
-        groups.stretches.push_back({topOf(layout, blocks[g.first]), bottomOf(layout, blocks[g.last], g.wholeLast)});
+        // A group that a page end already cuts is judged by the height its
+        // lines need, not by its extent, which holds the blank around that
+        // end: else a heading left at the foot of a page above a tall picture
+        // would look too tall to be helped.
+        std::vector<manual::Stretch> lines;
+        for (int i = g.first; i <= g.last; ++i)
+            linesOf(layout, blocks[static_cast<std::size_t>(i)], i < g.last || g.wholeLast, lines);
+        groups.stretches.push_back({topOf(layout, blocks[g.first]), bottomOf(layout, blocks[g.last], g.wholeLast),
+                                    manual::heightOnOnePage(lines, kPageHeight)});
         groups.firsts.push_back(blocks[g.first]);
     }
     return groups;

@@ -1,5 +1,6 @@
 #include "pagination.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace manual {
@@ -56,11 +57,33 @@ int pageAt(double y, double pageHeight)
     return static_cast<int>(std::floor(y / pageHeight));
 }
 
+double heightOnOnePage(const std::vector<Stretch>& lines, double pageHeight)
+{
+    if (lines.empty()) return 0;
+    std::vector<Stretch> sorted = lines;
+    std::sort(sorted.begin(), sorted.end(), [](const Stretch& a, const Stretch& b) { return a.top < b.top; });
+    double height = 0;
+    double top = sorted.front().top;
+    double bottom = sorted.front().bottom;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const Stretch& line = sorted[i];
+        // The first line of a later page: the blank above it is no height
+        // the lines need.
+        if (pageAt(line.top, pageHeight) > pageAt(bottom - kHair, pageHeight) && line.top >= bottom) {
+            height += bottom - top;
+            top = line.top;
+        }
+        bottom = std::max(bottom, line.bottom);
+    }
+    return height + bottom - top;
+}
+
 int firstCutStretch(const std::vector<Stretch>& stretches, double pageHeight, double bodyHeight)
 {
     for (std::size_t i = 0; i < stretches.size(); ++i) {
         const Stretch& s = stretches[i];
-        if (s.bottom - s.top > bodyHeight) continue;
+        const double needed = s.height > 0 ? s.height : s.bottom - s.top;
+        if (needed > bodyHeight) continue;
         if (pageAt(s.top, pageHeight) != pageAt(s.bottom - kHair, pageHeight)) return static_cast<int>(i);
     }
     return -1;

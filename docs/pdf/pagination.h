@@ -41,14 +41,25 @@ std::vector<Group> keepTogether(const std::vector<Block>& blocks);
 struct Stretch {
     double top = 0;
     double bottom = 0;
+    // The height it needs on one page when a page end already lies inside it
+    // (see heightOnOnePage); 0: bottom - top.
+    double height = 0;
 };
 
 // The page (from 0) on which height y lies.
 int pageAt(double y, double pageHeight);
 
+// The height that lines (a stretch each, in any order; lines side by side in
+// a table may overlap) need on one page: from the top of the first to the
+// bottom of the last, less the blank that each page end among them adds (the
+// empty foot of one page, the margins, up to the first line on the next).
+double heightOnOnePage(const std::vector<Stretch>& lines, double pageHeight);
+
 // The first stretch that a page end cuts although it would fit in the body of
 // a single page (bodyHeight: the page less its top and bottom margins), or -1.
-// A stretch taller than a body cannot be helped and is passed over.
+// A stretch that needs more than a body cannot be helped and is passed over;
+// one laid out across a page end is judged by the height it needs, not by
+// its extent, which holds the blank around that end.
 int firstCutStretch(const std::vector<Stretch>& stretches, double pageHeight, double bodyHeight);
 
 }  // namespace manual

@@ -86,9 +86,36 @@ TEST(ManualPagination, FirstStretchCutByAPageEnd)
         {"the first of two cut", {{90, 110}, {190, 210}}, 0},
         {"taller than a body is passed over", {{50, 140}, {195, 205}}, 1},
         {"just the height of a body can be helped", {{60, 140}}, 0},
+        // A heading at the foot of page 0 (70 to 75) above a picture taken to
+        // page 1 (110 to 160): the extent 90 holds the blank from 75 to 110,
+        // but the two need 55, so a break before the heading helps.
+        {"laid out across a page end, judged by the height it needs", {{70, 160, 55}}, 0},
+        {"needing more than a body is passed over however laid out", {{70, 190, 85}, {195, 205}}, 1},
         {"none", {}, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(firstCutStretch(c.stretches, 100, 80), c.cut) << c.what;
+}
+
+// Pages 100 high.
+TEST(ManualPagination, HeightThatLinesNeedOnOnePage)
+{
+    struct Case {
+        std::string what;
+        std::vector<Stretch> lines;
+        double height;
+    };
+    const std::vector<Case> cases = {
+        {"lines on one page", {{10, 20}, {20, 32}}, 22},
+        {"air between lines on one page counts", {{10, 20}, {25, 30}}, 20},
+        {"the blank around a page end does not count", {{60, 75}, {75, 90}, {120, 140}}, 50},
+        {"a heading at a page foot above a picture on the next page", {{70, 75}, {110, 160}}, 55},
+        {"across two page ends", {{90, 95}, {130, 190}, {220, 230}}, 75},
+        {"cells side by side count once, in any order", {{20, 30}, {10, 20}, {10, 30}, {12, 18}}, 20},
+        {"a line ending at a page end lies on that page", {{80, 100}, {100, 110}}, 30},
+        {"a tall line reaching over a page end", {{10, 20}, {20, 130}, {130, 140}}, 130},
+        {"no lines", {}, 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(heightOnOnePage(c.lines, 100), c.height) << c.what;
 }
 
 }  // namespace

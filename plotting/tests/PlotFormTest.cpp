@@ -312,7 +312,6 @@ TEST_F(PlotWindow, EditLegendRenamesACurveAndRefusesAnEmptyName)
         d.lbLines->setCurrentRow(1);
         EXPECT_EQ(d.edLine->text(), "Curve #2");
         EXPECT_EQ(d.edLine->palette().color(QPalette::Text), QColor(0, 0, 255));
-        d.grab().save(QDir(AXILO_PICTURES).filePath("plot_legend_dialog.png"));
         d.edLine->setText("");
         QTest::keyClick(d.edLine, Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());  // Enter does not close the dialog
@@ -536,7 +535,6 @@ TEST(ActiveCurvesDialog, SelectedEntriesToggleAndDoubleClickToggles)
     d.lbLines->clearSelection();
     d.btnSelected->click();  // none selected: nothing
     EXPECT_EQ(d.States()[1], " yes : ");
-    d.grab().save(QDir(AXILO_PICTURES).filePath("plot_active_curves.png"));
     const QRect r = d.lbLines->visualItemRect(d.lbLines->item(2));
     // The view takes a double click only after the press that starts it.
     QTest::mouseClick(d.lbLines->viewport(), Qt::LeftButton, {}, r.center());

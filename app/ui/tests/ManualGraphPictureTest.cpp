@@ -1,6 +1,9 @@
-// The user's manual's picture of a depth graph with one curve per diameter:
-// the sample project run by the real engine, its Ultimate Skin Friction graph
-// drawn with the soil column, as the user opens it.
+// The user's manual's pictures of a depth graph with one curve per diameter
+// and of its Edit Legend and Active Curves dialogs: the sample project run by
+// the real engine, its Ultimate Skin Friction graph drawn with the soil
+// column, as the user opens it.
+#include "ChangeActiveLines.h"
+#include "ChangeLineNames.h"
 #include "MainWindowFixture.h"
 #include "PlotForm.h"
 #include "PlotGeometry.h"
@@ -9,13 +12,20 @@
 #include "DecimalSeparator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <cmath>
 #include <string>
@@ -47,6 +57,27 @@ const TFloatPoint* PointAtDepth(const TGraphPlot& Graph, int Curve, long double 
             return &line.GetPoint(j);
     ADD_FAILURE() << "curve " << Curve << " has no point at " << static_cast<double>(Depth) << " ft";
     return nullptr;
+}
+
+// Runs Body on the modal dialog of type D that the next call opens; fails
+// the test when another window is modal.
+template <class D>
+void OnDialog(std::function<void(D&)> Body)
+{
+    QTimer::singleShot(0, [Body] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        Body(*d);
+    });
+}
+
+// The texts of a list's entries.
+std::vector<std::string> Entries(const QListWidget& List)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < List.count(); ++i)
+        texts.push_back(List.item(i)->text().toStdString());
+    return texts;
 }
 
 // A pixel of exactly Colour within Reach pixels of P.
@@ -147,6 +178,48 @@ TEST_F(ManualGraphPictureTest, UltimateSkinFrictionOfEveryDiameterWithTheSoilCol
     EXPECT_EQ(bands[0].Y, ValueToPixel(s.Range, s.Layout.Plot, graph.XOnTop, 0, 20.0L).Y);
     EXPECT_LT(bands[0].Top, bands[0].Bottom);
     EXPECT_LT(bands[1].Top, bands[1].Bottom);
+
+    // Plot > Edit Legend lists the run's curves by their legend names, the
+    // first chosen; the second is chosen for the picture. Cancel keeps the
+    // names.
+    bool legendShown = false;
+    OnDialog<TfrmLineNames>([&](TfrmLineNames& d) {
+        legendShown = true;
+        EXPECT_EQ(Entries(*d.lbLines), names);
+        EXPECT_EQ(d.edLine->text().toStdString(), names[0]);
+        d.lbLines->setCurrentRow(1);
+        EXPECT_EQ(d.edLine->text().toStdString(), names[1]);
+        EXPECT_TRUE(d.grab().save(QDir(AXILO_PICTURES).filePath("manual_legend_names.png")));
+        d.btnCancel->click();
+    });
+    form->mLineNameClick();
+    EXPECT_TRUE(legendShown);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(graph.GetLine(i).Name, names[static_cast<std::size_t>(i)]);
+
+    // Plot > Active Curves lists every curve of the run as listed (" yes : ")
+    // and its name; one is switched off in the dialog for the picture, which
+    // Cancel leaves unapplied.
+    bool activeShown = false;
+    OnDialog<TfrmActiveLines>([&](TfrmActiveLines& d) {
+        activeShown = true;
+        std::vector<std::string> listed;
+        for (const std::string& name : names)
+            listed.push_back(" yes :    " + name);
+        EXPECT_EQ(Entries(*d.lbLines), listed);
+        d.lbLines->clearSelection();
+        d.lbLines->setCurrentRow(3);
+        d.btnSelected->click();
+        listed[3] = " no  :    " + names[3];
+        EXPECT_EQ(Entries(*d.lbLines), listed);
+        EXPECT_TRUE(d.grab().save(QDir(AXILO_PICTURES).filePath("manual_active_curves.png")));
+        d.btnCancel->click();
+    });
+    form->ActiveGraphsClick();
+    EXPECT_TRUE(activeShown);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(graph.GetLine(i).Active) << names[static_cast<std::size_t>(i)];
+    EXPECT_EQ(form->LegendEntries().size(), names.size());
 }
 
 }  // namespace

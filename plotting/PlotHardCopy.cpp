@@ -174,8 +174,9 @@ void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMa
 {
     // The default printer; Qt's PDF output when none is installed.
     QPrinter printer(QPrinter::HighResolution);
-    // Named before the dialog, which may offer the name for PDF output.
-    printer.setDocName(QString::fromStdString(Window.Graph->Caption));
+    // The dialog proposes the document's name for PDF output: a file name
+    // made from the caption until the job is printed, titled the caption.
+    printer.setDocName(PrintFileName(QString::fromStdString(Window.Graph->Caption)));
     QPrintDialog dialog(&printer, Parent);
     if (dialog.exec() != QDialog::Accepted)
         return;

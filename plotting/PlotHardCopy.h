@@ -54,7 +54,8 @@ void DrawBitmap(QImage& Bitmap, const TPlotDrawState& Window, int Ppi);
 bool SaveBitmapFile(const QImage& Bitmap, const QString& FileName, QString& Error);
 
 // The Plot menu's "&Print...": the print dialog (PDF output is offered when
-// no printer is installed), then one page; a failure is reported.
+// no printer is installed, in a file named after the caption,
+// PrintFileName), then one page; a failure is reported.
 void PlotPrintClick(QWidget* Parent, const TPlotDrawState& Window, const TPageMargins& Margins);
 
 // The Plot menu's "&Save To Disk...": the file dialog (which refuses a

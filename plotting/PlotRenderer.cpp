@@ -348,10 +348,14 @@ private:
         p_.save();
         p_.setClipRect(Inclusive(column));
         // A label too wide for the column goes on two lines or in a smaller
+        // font, and one too tall for a thin band on one line or in a smaller
         // font (FitBandLabel), so that it reads whole between the outlines.
         const int room = BandLabelRoom(column, w_);
         const TTextWidth width = [this](const std::string& Text, int Height) {
             return QFontMetrics(PlotFont(Height, 10, false), p_.device()).horizontalAdvance(QString::fromStdString(Text));
+        };
+        const TLineHeight lineHeight = [this](int Height) {
+            return QFontMetrics(PlotFont(Height, 10, false), p_.device()).height();
         };
         for (const TBandBox& band : bands) {
             p_.setPen(QPen(Qt::black, w_));
@@ -364,7 +368,8 @@ private:
                 p_.setBrush(Qt::NoBrush);
             Box(column.Left, band.Top, column.Right - 1, band.Bottom);
 
-            const TBandLabel label = FitBandLabel(band.Name, room, s_.FontHeight, width);
+            const TBandLabel label =
+                FitBandLabel(band.Name, room, BandLabelDepth(band, w_), s_.FontHeight, width, lineHeight);
             if (label.Lines.empty())
                 continue;
             p_.setFont(PlotFont(label.FontHeight, 10, false));

@@ -86,6 +86,43 @@ std::string_view AfterEquals(std::string_view line)
     return eq == std::string_view::npos ? std::string_view{} : line.substr(eq + 1);
 }
 
+// Value in fixed point with Decimals decimals and a decimal point.
+std::string FixedText(long double Value, int Decimals)
+{
+    char text[512];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, Value, std::chars_format::fixed, Decimals);
+    return ec == std::errc() ? std::string(text, end) : FormatGeneral(Value, 18, 0, '.');
+}
+
+// The power of ten of the first digit of Value (not zero), after rounding
+// to 17 digits: 2 for 99.99999999999999999.
+int LeadingPower(long double Value)
+{
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(Value), std::chars_format::scientific, 16);
+    const std::string_view s(text, ec == std::errc() ? static_cast<std::size_t>(end - text) : 0);
+    const auto e = s.find('e');
+    int power = 0;
+    if (e != std::string_view::npos)
+        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), power);
+    return power;
+}
+
+// Value rounded to a multiple of Step (a power of ten) in the general form,
+// its digits down to the Step's place and no exponent where whole digits
+// take it: "25" and "25.1" to 0.1, "126000" to 100.
+std::string GeneralText(long double Value, long double Step)
+{
+    if (!(Step > 0) || !std::isfinite(Step) || !std::isfinite(Value / Step))
+        return FormatGeneral(Value, 18, 0, '.');
+    const long double rounded = std::round(Value / Step) * Step;
+    if (rounded == 0)
+        return "0";
+    const int power = LeadingPower(rounded);
+    const int step = static_cast<int>(std::lround(std::log10(Step)));
+    return FormatGeneral(rounded, std::max(power - step + 1, power + 1), 0, '.');
+}
+
 // A field as the engine prints it: fixed point ("3.000"), exponent form
 // ("0.500E+02"), or a fixed-point field filled with '*' (FixedDecimals
 // decimals).
@@ -114,9 +151,9 @@ std::optional<PrintedNumber> ParseNumber(std::string_view field, int FixedDecima
     const auto point = mantissa.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
     n.Step = std::pow(10.0L, exponent - decimals);
-    const auto significant = std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; });
-    n.Text = e == std::string_view::npos ? std::string(field)
-                                         : FormatGeneral(n.Value, static_cast<int>(std::max<long>(significant, 1)));
+    n.Exponent = e != std::string_view::npos;
+    n.Decimals = n.Exponent ? 0 : decimals;
+    n.Text = n.Exponent ? GeneralText(n.Value, n.Step) : std::string(field);
     return n;
 }
 
@@ -158,8 +195,6 @@ std::string Differs(std::string_view what, const std::string& run, const std::st
     return std::string(what) + " " + run + " in the run, " + project + " in the project";
 }
 
-std::string ProjectNumber(long double v) { return FormatGeneral(v, 8); }
-
 }  // namespace
 
 bool PrintedNumber::Agrees(long double ProjectValue) const
@@ -170,6 +205,24 @@ bool PrintedNumber::Agrees(long double ProjectValue) const
         return false;
     const long double allowance = Step / 2 + kFloatAllowance * std::max(std::fabs(ProjectValue), std::fabs(Value));
     return std::fabs(ProjectValue - Value) <= allowance;
+}
+
+std::string PrintedNumber::AsPrinted(long double ProjectValue) const
+{
+    if (!std::isfinite(ProjectValue))
+        return FormatGeneral(ProjectValue, 1, 0, '.');
+    // Reads as the run's number ("3.000" or "3.0000" for "3.000"); a field
+    // of stars reads as no number.
+    const auto readsAsRun = [this](const std::string& text) {
+        long double shown = 0;
+        return !Overflow && TextToFloat(text, shown, '.') == ParseStatus::Ok && shown == Value;
+    };
+    // Past a few digits more, a value that differs has shown it.
+    constexpr int kMoreDigits = 6;
+    std::string text;
+    for (int more = 0; more <= kMoreDigits && (more == 0 || readsAsRun(text)); ++more)
+        text = Exponent ? GeneralText(ProjectValue, Step / std::pow(10.0L, more)) : FixedText(ProjectValue, Decimals + more);
+    return text;
 }
 
 std::string ReportSoilName(int SoilType)
@@ -328,12 +381,12 @@ std::string SettingsDifference(const RunSettings& Run, const GraphSettings& Proj
 
     const std::string unit = " " + std::string(LengthUnit(Run.Units));
     if (!Run.MinDiameter.Agrees(Project.MinDiameter))
-        return Differs("smallest diameter", Run.MinDiameter.Text + unit, ProjectNumber(Project.MinDiameter) + unit);
+        return Differs("smallest diameter", Run.MinDiameter.Text + unit, Run.MinDiameter.AsPrinted(Project.MinDiameter) + unit);
     for (const auto& [what, run, project] :
          {std::tuple{"factor of safety on side friction", &Run.FSSide, Project.FSSide},
           std::tuple{"factor of safety on base capacity", &Run.FSBase, Project.FSBase}}) {
         if (*run && !(*run)->Agrees(project))
-            return Differs(what, (*run)->Text, ProjectNumber(project));
+            return Differs(what, (*run)->Text, (*run)->AsPrinted(project));
     }
 
     if (Run.Layers.size() != Layers.size())
@@ -347,7 +400,7 @@ std::string SettingsDifference(const RunSettings& Run, const GraphSettings& Proj
             return Differs("soil" + layer, run.SoilName,
                            name.empty() ? "type " + std::to_string(project.Type) : name);
         if (!run.Bottom.Agrees(project.Bottom))
-            return Differs("bottom" + layer, run.Bottom.Text + unit, ProjectNumber(project.Bottom) + unit);
+            return Differs("bottom" + layer, run.Bottom.Text + unit, run.Bottom.AsPrinted(project.Bottom) + unit);
     }
     return {};
 }

@@ -18,19 +18,28 @@ namespace axilo {
 
 // A number as the report prints it.
 struct PrintedNumber {
-    std::string Text;       // for messages: the printed digits, or the value at their precision
+    // For messages, with a decimal point whatever the locale: the printed
+    // digits of a fixed-point field, the value of an exponent field at its
+    // precision ("25" for "0.250E+02"), or the field of '*'.
+    std::string Text;
     long double Value = 0;  // meaningless when Overflow
     long double Step = 0;   // the unit of the last printed digit
     // A fixed-point field filled with '*': the value did not fit Width
     // characters with Decimals decimals.
     bool Overflow = false;
     int Width = 0;
-    int Decimals = 0;
+    int Decimals = 0;       // of a fixed-point field, also when it overflows
+    bool Exponent = false;  // printed with an exponent ("0.250E+02")
 
     // True when the report would print ProjectValue so: it lies within half
     // a Step of Value (with a small allowance for the engine's single
     // precision), or both overflow the field.
     bool Agrees(long double ProjectValue) const;
+
+    // ProjectValue written as Text is, at the report's precision (fixed
+    // point with Decimals decimals, or to the Step of an exponent field),
+    // with as many more digits as it takes not to read as Value.
+    std::string AsPrinted(long double ProjectValue) const;
 };
 
 struct ReportedLayer {

@@ -517,6 +517,11 @@ int BandLabelRoom(const TPixelRect& Column, int PenWidth)
     return std::max(0, Column.Right - Column.Left - 2 * PenWidth - 2);
 }
 
+int BandLabelDepth(const TBandBox& Band, int PenWidth)
+{
+    return std::max(0, Band.Y - Band.Top - 2 * PenWidth - 2);
+}
+
 namespace {
 
 // The label on two lines at the blank that makes the wider line narrowest;
@@ -547,11 +552,17 @@ std::vector<std::string> TwoLines(const std::string& Name, int FontHeight, const
 
 }  // namespace
 
-TBandLabel FitBandLabel(const std::string& Name, int Room, int FontHeight, const TTextWidth& Width)
+TBandLabel FitBandLabel(const std::string& Name, int Room, int Depth, int FontHeight, const TTextWidth& Width,
+                        const TLineHeight& LineHeight)
 {
     const auto fitted = [&](int h) -> TBandLabel {
+        const int line = LineHeight(h);
+        if (line > Depth)
+            return {};
         if (Width(Name, h) <= Room)
             return {{Name}, h};
+        if (2 * line > Depth)
+            return {};
         std::vector<std::string> two = TwoLines(Name, h, Width);
         if (!two.empty() && Width(two[0], h) <= Room && Width(two[1], h) <= Room)
             return {std::move(two), h};

@@ -273,16 +273,25 @@ struct TBandLabel {
 
 // Width in pixels of Text set in the label font FontHeight pixels high.
 using TTextWidth = std::function<int(const std::string& Text, int FontHeight)>;
+// Height in pixels of one line of the label font FontHeight pixels high.
+using TLineHeight = std::function<int(int FontHeight)>;
 
 // Room across the column for a label's text: the column less the band
 // outline (PenWidth) and one clear pixel on either side.
 int BandLabelRoom(const TPixelRect& Column, int PenWidth);
 
-// Sets a band's label within Room pixels at the largest height up to
-// FontHeight at which it fits: on one line as it is named, else on two
-// lines split at the blank that makes the wider of them narrowest, each
-// keeping the name's leading and trailing blanks ("WEAK" over "ROCK").
-TBandLabel FitBandLabel(const std::string& Name, int Room, int FontHeight, const TTextWidth& Width);
+// Room down a band for its label, which centres on Top..Y: the rows between
+// the band's outlines (PenWidth) less one clear pixel above and below.
+int BandLabelDepth(const TBandBox& Band, int PenWidth);
+
+// Sets a band's label within Room pixels across and Depth pixels down at
+// the largest height up to FontHeight at which it fits: on one line as it
+// is named, else on two lines split at the blank that makes the wider of
+// them narrowest, each keeping the name's leading and trailing blanks
+// ("WEAK" over "ROCK"). A thin band whose depth does not take the two lines
+// gets the one line in a smaller font; none when nothing fits.
+TBandLabel FitBandLabel(const std::string& Name, int Room, int Depth, int FontHeight, const TTextWidth& Width,
+                        const TLineHeight& LineHeight);
 
 // ---- titles ----
 

@@ -25,4 +25,22 @@ std::string SaveTargetRefusal(const QString& FileName)
     return {};
 }
 
+QString PrintFileName(const QString& Caption)
+{
+    if (Caption.isEmpty())
+        return QStringLiteral("print.pdf");
+    const QString extension = QStringLiteral(".pdf");
+    QString name = Caption;
+    for (QChar& c : name)
+        if (c == u'/' || c == QChar(0))
+            c = u'-';
+    constexpr qsizetype kMaxNameBytes = 255;
+    while (!name.isEmpty() && QFile::encodeName(name + extension).size() > kMaxNameBytes) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);  // never half a character
+    }
+    return name + extension;
+}
+
 }  // namespace axilo

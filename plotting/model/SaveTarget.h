@@ -19,6 +19,13 @@ bool IsReadOnlyFile(const QString& FileName);
 // the file.
 std::string SaveTargetRefusal(const QString& FileName);
 
+// The name of the PDF file the print dialog proposes for a graph: its
+// caption with ".pdf", each "/" and NUL (which no file name may hold) made
+// "-", cut to the 255 bytes a file name may take; "print.pdf" for a graph
+// without a caption. The dialog puts it in a folder of its own, so a
+// leading "-" or a name of dots needs nothing.
+QString PrintFileName(const QString& Caption);
+
 inline constexpr const char* kFolderMissingMessage = "%s\rThe folder does not exist.\rChoose an existing folder.";
 inline constexpr const char* kReadOnlyFileMessage = "%s\rThe file is read-only.\rChoose another file name.";
 

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -528,6 +529,54 @@ TEST_F(HardCopyCommands, AFailedPrintSaysSo)
     });
     axilo::PlotPrintClick(nullptr, window, TPageMargins{});
     EXPECT_EQ(messages, std::vector<std::string>{axilo::kPrintFailedMessage});
+}
+
+// The dialog proposes the printer's document name as the PDF file's name in
+// a folder of its own: for a caption with a "/" it must still name one file
+// there, which the print then writes, and the job keeps the caption as its
+// title (the PDF's title, UTF-16).
+TEST_F(HardCopyCommands, PrintOffersAFileNameMadeFromTheCaptionAndTitlesTheJobWithIt)
+{
+    for (const char* caption : {"Skin Friction w/F.S.", "Axial Capacity vs Depth (w/Factor of Safety)",
+                                "Ultimate Tip Resistance vs Depth", ""}) {
+        SCOPED_TRACE(caption);
+        g.Caption = caption;
+        auto offered = std::make_shared<QString>();
+        const QString folder = dir.path();
+        WhenShown<QPrintDialog>([offered, folder](QPrintDialog* d) {
+            *offered = d->printer()->docName();
+            // Printing to the offered name, as accepting the proposal does.
+            const QString file = QDir(folder).filePath(*offered);
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            if (auto* name = d->findChild<QLineEdit*>("filename"))
+                name->setText(file);
+            d->printer()->setOutputFileName(file);
+            d->accept();
+        });
+        axilo::PlotPrintClick(nullptr, window, TPageMargins{});
+        EXPECT_EQ(messages, std::vector<std::string>{});
+        messages.clear();
+        EXPECT_TRUE(offered->endsWith(".pdf")) << offered->toStdString();
+        const QString file = QDir(folder).filePath(*offered);
+        EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(folder).absoluteFilePath()) << file.toStdString();
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray bytes = pdf.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        // Brackets in the string are escaped; no caption, no title.
+        QByteArray title("/Title (");
+        if (*caption)
+            title.append("\xFE\xFF", 2);
+        for (QChar c : QString::fromLatin1(caption)) {
+            title.append('\0');
+            if (c == u'(' || c == u')')
+                title.append('\\');
+            title.append(static_cast<char>(c.unicode()));
+        }
+        EXPECT_TRUE(bytes.contains(title + ")\n")) << caption;
+        pdf.close();
+        QFile::remove(file);
+    }
 }
 
 TEST_F(HardCopyCommands, SaveToDiskWritesTheBitmapSizedInTheDialog)

@@ -427,6 +427,123 @@ TEST_F(PlotRendering, EveryBandLabelIsDrawnWholeInsideItsColumn)
     }
 }
 
+// Thin layers between thick ones: 20, 3, 1, 2, 1.5 and 32.5 ft down 60 ft.
+struct ThinLayer {
+    const char* name;
+    int code;
+    long double bottom;
+};
+const ThinLayer kThinLayers[] = {{" CLAY ", 1, 20},       {" WEAK ROCK ", 10, 23}, {" DEC. ROCK ", 12, 24},
+                                 {" GRAV. SAND ", 11, 26}, {" ROCK S/B ", 9, 27.5L}, {" SAND ", 7, 60}};
+
+// The thin layers' soil column, with the label of band Labelled only (-1:
+// every label, -2: none), patterned or outlined only.
+void FillThinLayers(TGraphPlot& g, int Labelled, bool Patterned)
+{
+    g.ShowLayers = true;
+    g.SetLayerCount(static_cast<int>(std::size(kThinLayers)));
+    g.SetLayerPointCount(1);
+    for (int i = 0; i < g.GetLayerCount(); ++i) {
+        const ThinLayer& l = kThinLayers[i];
+        g.GetLayer(i).Name = Labelled == -1 || Labelled == i ? l.name : " ";
+        g.GetLayerPoint(i, 0) = {Patterned ? l.code : 0.0L, l.bottom};
+    }
+}
+
+// The label of a thin layer stays inside its band: drawn alone, its ink
+// (what is clearly darker than in the picture with no label) lies in the
+// band's rows, clear of the outlines above and below, on the window, on
+// bitmaps and on printed pages. Two lines that do not fit the band's height
+// go on one line in a smaller font; a band as deep as the font is high has
+// its label, and no label covers an outline.
+TEST_F(PlotRendering, ALabelOfAThinLayerStaysInsideItsBand)
+{
+    struct Case {
+        const char* name;
+        const char* picture;
+        std::function<TPlotDrawState(const TGraphPlot&)> state;
+        int width, height;
+    };
+    const auto printed = [](int dpi) {
+        return [dpi](const TGraphPlot& g) {
+            const axilo::TPrinterPage page{dpi, dpi, 17 * dpi / 2, 11 * dpi, 0, 0, 0, 0};  // letter
+            return axilo::PrinterDrawState(State(g, 800, 600), page, {});
+        };
+    };
+    const std::vector<Case> cases = {
+        {"window at 96 ppi", "plot_render_thin_bands_window.png",
+         [](const TGraphPlot& g) { return WindowState(g, 800, 600, 96); }, 800, 600},
+        {"6 x 4 in bitmap at 72 ppi", "plot_render_thin_bands_bitmap_72ppi.png",
+         [](const TGraphPlot& g) { return axilo::BitmapDrawState(State(g, 800, 600), {432, 288}, 72); }, 432, 288},
+        {"letter page at 300 dpi", "plot_render_thin_bands_printed_300dpi.png", printed(300), 2550, 3300},
+    };
+    TGraphPlot none, outlined, all, one;
+    for (TGraphPlot* g : {&none, &outlined, &all, &one})
+        FillSample(*g);
+    FillThinLayers(none, -2, true);
+    FillThinLayers(outlined, -2, false);
+    FillThinLayers(all, -1, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPlotDrawState s = c.state(all);
+        const QImage blank = DrawOn(c.state(none), c.width, c.height);
+        const QImage o = DrawOn(c.state(outlined), c.width, c.height);
+        const QImage every = DrawOn(s, c.width, c.height);
+        Save(every, c.picture);
+        const TPixelRect& column = s.Layout.Layer;
+        const int pen = axilo::CurvePenWidth(s.PixelsX, all.WidthLine);
+        const std::vector<axilo::TBandBox> bands = axilo::SoilBands(all, s.Range, s.Layout.Plot, column);
+        ASSERT_EQ(bands.size(), std::size(kThinLayers));
+
+        // No label covers an outline: what is dark without patterns stays dark.
+        int covered = 0;
+        for (int y = column.Top; y <= column.Bottom; ++y)
+            for (int x = column.Left - pen; x <= column.Right + pen; ++x)
+                covered += Dark(o.pixel(x, y)) && !Dark(every.pixel(x, y));
+        EXPECT_EQ(covered, 0) << "pixels of band outlines covered";
+
+        const int mid = (column.Left + column.Right) / 2;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const axilo::TBandBox& band = bands[i];
+            SCOPED_TRACE(kThinLayers[i].name);
+            FillThinLayers(one, static_cast<int>(i), true);
+            const QImage a = DrawOn(c.state(one), c.width, c.height);
+            // The outlines' inner edges in the middle of the column: the last
+            // dark row of the band's top outline, the first of its bottom one.
+            int top = band.Top - pen;
+            while (!Dark(o.pixel(mid, top)))
+                ++top;
+            while (Dark(o.pixel(mid, top + 1)))
+                ++top;
+            int bottom = std::min(band.Y, band.Bottom - 1) + pen;
+            while (!Dark(o.pixel(mid, bottom)))
+                --bottom;
+            while (Dark(o.pixel(mid, bottom - 1)))
+                --bottom;
+            ASSERT_LT(top, bottom);
+            // The label's ink anywhere on the picture.
+            int inkTop = c.height, inkBottom = -1, inkLeft = c.width, inkRight = -1;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (qGray(a.pixel(x, y)) + 64 <= qGray(blank.pixel(x, y))) {
+                        inkTop = std::min(inkTop, y);
+                        inkBottom = std::max(inkBottom, y);
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x);
+                    }
+            // A band as deep as the font is high takes a label.
+            if (inkBottom < 0) {
+                EXPECT_LT(band.Y - band.Top, s.FontHeight) << "no label drawn";
+                continue;
+            }
+            EXPECT_GT(inkTop, top) << "ink from row " << inkTop << ", outline to " << top;
+            EXPECT_LT(inkBottom, bottom) << "ink to row " << inkBottom << ", outline from " << bottom;
+            EXPECT_GE(inkLeft, column.Left + pen);
+            EXPECT_LE(inkRight, column.Right - 2 - pen);
+        }
+    }
+}
+
 // Runs of inked pixels along a strip of the picture: columns of a strip
 // across (rows of one down) that hold anything not white. Gaps of up to
 // two white pixels join the letters of one word.

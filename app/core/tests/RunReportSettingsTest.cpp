@@ -2,6 +2,7 @@
 // writes for the test, and their comparison with the project's.
 #include "RunReportSettings.h"
 
+#include "DecimalSeparator.h"
 #include "NumberFormat.h"
 #include "ProgramData.h"
 #include "ProjectSamples.h"
@@ -12,12 +13,33 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace axilo::test {
 namespace {
+
+// The C library's locale for the life of the object.
+class CLocaleScope {
+public:
+    explicit CLocaleScope(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)), ok_(std::setlocale(LC_ALL, name))
+    {
+    }
+    ~CLocaleScope() { std::setlocale(LC_ALL, saved_.c_str()); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    std::string saved_;
+    bool ok_;
+};
 
 class RunReportSettingsTest : public ::testing::Test {
 protected:
@@ -169,21 +191,22 @@ TEST_F(RunReportSettingsTest, FirstSettingThatDiffersIsNamed)
         {"loading SI", true, [](auto& s, auto&) { s.LoadingType = LoadingType::Compression; },
          "loading uplift in the run, compression in the project"},
         {"diameter", false, [](auto& s, auto&) { s.MinDiameter = 4; },
-         "smallest diameter 3.000 ft in the run, 4 ft in the project"},
+         "smallest diameter 3.000 ft in the run, 4.000 ft in the project"},
         // "3.000": the last digit is 0.001, so 3.0005 prints as the run's.
         {"diameter half a digit up", false, [](auto& s, auto&) { s.MinDiameter = 3.0005L; }, ""},
         {"diameter half a digit down", false, [](auto& s, auto&) { s.MinDiameter = 2.9995L; }, ""},
+        // The project's value at the report's precision.
         {"diameter beyond half a digit", false, [](auto& s, auto&) { s.MinDiameter = 3.0006L; },
-         "smallest diameter 3.000 ft in the run, 3.0006 ft in the project"},
+         "smallest diameter 3.000 ft in the run, 3.001 ft in the project"},
         // "0.914" m for 0.9144.
         {"SI diameter", true, [](auto& s, auto&) { s.MinDiameter = 0.9146L; },
-         "smallest diameter 0.914 m in the run, 0.9146 m in the project"},
+         "smallest diameter 0.914 m in the run, 0.915 m in the project"},
         {"SI diameter below its digits", true, [](auto& s, auto&) { s.MinDiameter = 0.9136L; }, ""},
         {"side factor", false, [](auto& s, auto&) { s.FSSide = 2.51L; },
          "factor of safety on side friction 2.50 in the run, 2.51 in the project"},
         {"side factor half a digit", false, [](auto& s, auto&) { s.FSSide = 2.505L; }, ""},
         {"base factor", false, [](auto& s, auto&) { s.FSBase = 2; },
-         "factor of safety on base capacity 3.00 in the run, 2 in the project"},
+         "factor of safety on base capacity 3.00 in the run, 2.00 in the project"},
         // LRFD prints no factor of safety: nothing to compare.
         {"factors under LRFD", true, [](auto& s, auto&) { s.FSSide = 9; s.FSBase = 9; }, ""},
         {"one layer less", false, [](auto&, auto& l) { l.pop_back(); },
@@ -201,10 +224,10 @@ TEST_F(RunReportSettingsTest, FirstSettingThatDiffersIsNamed)
         {"bottom", false, [](auto&, auto& l) { l[1].Bottom = 26; }, "bottom of layer 2 25 ft in the run, 26 ft in the project"},
         {"bottom half a digit", false, [](auto&, auto& l) { l[1].Bottom = 25.05L; }, ""},
         {"bottom beyond half a digit", false, [](auto&, auto& l) { l[1].Bottom = 25.06L; },
-         "bottom of layer 2 25 ft in the run, 25.06 ft in the project"},
+         "bottom of layer 2 25 ft in the run, 25.1 ft in the project"},
         // "0.500E+01": the last digit is 0.01.
         {"shallow bottom", false, [](auto&, auto& l) { l[0].Bottom = 5.006L; },
-         "bottom of layer 1 5 ft in the run, 5.006 ft in the project"},
+         "bottom of layer 1 5 ft in the run, 5.01 ft in the project"},
         {"SI bottom", true, [](auto&, auto& l) { l[4].Bottom = 20.2L; },
          "bottom of layer 5 20 m in the run, 20.2 m in the project"},
         {"SI bottom half a digit", true, [](auto&, auto& l) { l[0].Bottom = 4.005L; }, ""},
@@ -216,12 +239,88 @@ TEST_F(RunReportSettingsTest, FirstSettingThatDiffersIsNamed)
          },
          "units English in the run, SI in the project"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GraphSettings project = c.siRun ? siProject : enProject;
-        std::vector<SoilLayer> layers = c.siRun ? siLayers : enLayers;
-        c.change(project, layers);
-        EXPECT_EQ(SettingsDifference(c.siRun ? si : en, project, layers), c.difference);
+    // Both numbers are written as the report writes them whatever the
+    // locale: the program's decimal comma and the C library's.
+    for (const auto& [locale, separator] : {std::pair{"", '.'}, std::pair{"", ','}, std::pair{"de_DE.UTF-8", ','}}) {
+        SCOPED_TRACE(std::string(locale) + " " + separator);
+        std::optional<CLocaleScope> c;
+        if (*locale) {
+            c.emplace(locale);
+            if (!c->Ok()) {
+                if (std::getenv("AXILO_REQUIRE_COMMA_LOCALE"))
+                    ADD_FAILURE() << locale << " is not installed (tools/install-deps.sh makes it)";
+                continue;
+            }
+        }
+        const DecimalSeparatorScope scope(separator);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            GraphSettings project = c.siRun ? siProject : enProject;
+            std::vector<SoilLayer> layers = c.siRun ? siLayers : enLayers;
+            c.change(project, layers);
+            EXPECT_EQ(SettingsDifference(c.siRun ? si : en, project, layers), c.difference);
+        }
+    }
+}
+
+// A project's value at the report's precision, with more digits only where
+// it would read as the run's: fixed-point fields keep their decimals, an
+// exponent field's value rounds to its last digit, a field of stars takes
+// its decimals. The message compares a value that differs; these show the
+// digits also where the precision alone would not tell them apart.
+TEST(PrintedNumberTest, ProjectValueIsWrittenAtThePrecisionOfTheReport)
+{
+    PrintedNumber fixed;  // "3.000"
+    fixed.Text = "3.000";
+    fixed.Value = 3;
+    fixed.Step = 0.001L;
+    fixed.Decimals = 3;
+    PrintedNumber exponent;  // "0.250E+02"
+    exponent.Text = "25";
+    exponent.Value = 25;
+    exponent.Step = 0.1L;
+    exponent.Exponent = true;
+    PrintedNumber large;  // "0.125E+06"
+    large.Text = "125000";
+    large.Value = 125000;
+    large.Step = 100;
+    large.Exponent = true;
+    PrintedNumber stars;  // F5.2 overflowed
+    stars.Text = "*****";
+    stars.Overflow = true;
+    stars.Width = 5;
+    stars.Decimals = 2;
+    struct Case {
+        const PrintedNumber* number;
+        long double project;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {&fixed, 3.0006L, "3.001"},
+        {&fixed, 4, "4.000"},
+        {&fixed, 123456.78949L, "123456.789"},
+        {&fixed, -0.0006L, "-0.001"},
+        // Within half a digit: one more decimal, then another, until it
+        // reads other than the run's.
+        {&fixed, 3.0004L, "3.0004"},
+        {&fixed, 3.00004L, "3.00004"},
+        {&exponent, 25.06L, "25.1"},
+        {&exponent, 26, "26"},
+        {&exponent, 99.96L, "100"},
+        {&exponent, 0.04L, "0"},
+        {&exponent, 25.04L, "25.04"},
+        {&large, 126040, "126000"},
+        {&large, 125020, "125020"},
+        {&stars, 50, "50.00"},
+        {&stars, 2.5L, "2.50"},
+        {&fixed, std::numeric_limits<long double>::infinity(), "INF"},
+    };
+    for (char separator : {'.', ','}) {
+        const DecimalSeparatorScope scope(separator);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.number->Text << " " << c.text << " " << separator);
+            EXPECT_EQ(c.number->AsPrinted(c.project), c.text);
+        }
     }
 }
 
@@ -244,7 +343,7 @@ TEST_F(RunReportSettingsTest, FactorTooWideForItsFieldAgreesOnlyWithOneAsWide)
     EXPECT_EQ(SettingsDifference(run, project, SoilLayersOf(tables)), "");
     project.FSSide = 50;
     EXPECT_EQ(SettingsDifference(run, project, SoilLayersOf(tables)),
-              "factor of safety on side friction ***** in the run, 50 in the project");
+              "factor of safety on side friction ***** in the run, 50.00 in the project");
 }
 
 // A report cut anywhere before the first column headings states no

@@ -367,7 +367,7 @@ TEST_F(ResultsTest, ResultsOfARunWithOtherSettingsAreNotShownAsTheProjects)
         {"SI run, English project", [](MainWindow& w) { w.Actions().SIUnits->trigger(); },
          [](MainWindow& w) { w.Actions().EnglishUnits->trigger(); }, "units SI in the run, English in the project"},
         {"smallest diameter", {}, [](MainWindow& w) { w.Project().SetMinDiameter(4); },
-         "smallest diameter 3.000 ft in the run, 4 ft in the project"},
+         "smallest diameter 3.000 ft in the run, 4.000 ft in the project"},
         {"unchanged", {}, [](MainWindow&) {}, ""},
     };
     for (const Case& c : cases) {

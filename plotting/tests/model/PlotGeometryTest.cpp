@@ -506,45 +506,91 @@ TEST(SoilColumn, ALabelHasTheColumnLessItsOutlinesForRoom)
     EXPECT_EQ(axilo::BandLabelRoom({10, 0, 13, 50}, 2), 0);
 }
 
+// A label's depth is the band (top to its mapped bottom Y) less its
+// outlines and one clear pixel above and below: 24 - 2 x 1 - 2 on the
+// window, 150 - 2 x 3 - 2 on a page; a band thinner than that has none.
+TEST(SoilColumn, ALabelHasTheBandLessItsOutlinesForDepth)
+{
+    const auto band = [](int Top, int Bottom, int Y) {
+        axilo::TBandBox b;
+        b.Top = Top;
+        b.Bottom = Bottom;
+        b.Y = Y;
+        return b;
+    };
+    EXPECT_EQ(axilo::BandLabelDepth(band(100, 125, 124), 1), 20);
+    EXPECT_EQ(axilo::BandLabelDepth(band(1000, 1151, 1150), 3), 142);
+    // The deepest band, cut at the plot area's bottom: the label centres on
+    // Top..Y all the same.
+    EXPECT_EQ(axilo::BandLabelDepth(band(500, 569, 600), 1), 96);
+    EXPECT_EQ(axilo::BandLabelDepth(band(100, 104, 103), 1), 0);
+    EXPECT_EQ(axilo::BandLabelDepth(band(100, 101, 100), 2), 0);
+}
+
 // Labels set in a font whose every character, blank included, is half the
-// font's height wide: one line when it fits, else two at the same height,
-// else the largest smaller height that takes one line or else two.
-TEST(SoilColumn, ALabelTooWideForItsColumnGoesOnTwoLinesOrInASmallerFont)
+// font's height wide and whose lines are five quarters of it high: one line
+// when it fits, else two at the same height, else the largest smaller
+// height that takes one line or else two, within the band's depth too.
+TEST(SoilColumn, ALabelTooWideForItsColumnOrTooTallForItsBandIsSetSmaller)
 {
     const axilo::TTextWidth halfHeight = [](const std::string& Text, int FontHeight) {
         return static_cast<int>(Text.size()) * FontHeight / 2;
     };
+    const axilo::TLineHeight fiveQuarters = [](int FontHeight) { return FontHeight * 5 / 4; };
     struct Case {
         const char* name;
         int room;
+        int depth;
         int fontHeight;
         std::vector<std::string> lines;
         int height;
     };
+    const int deep = 1000;  // a band that takes any label
     const std::vector<Case> cases = {
         // 6 x 7 = 42 <= 60: as it is.
-        {" SAND ", 60, 14, {" SAND "}, 14},
+        {" SAND ", 60, deep, 14, {" SAND "}, 14},
         // 11 x 7 = 77 > 73; " WEAK " and " ROCK " 6 x 7 = 42.
-        {" WEAK ROCK ", 73, 14, {" WEAK ", " ROCK "}, 14},
+        {" WEAK ROCK ", 73, deep, 14, {" WEAK ", " ROCK "}, 14},
         // One line to the last pixel: 12 x 7 = 84.
-        {" GRAV. SAND ", 84, 14, {" GRAV. SAND "}, 14},
+        {" GRAV. SAND ", 84, deep, 14, {" GRAV. SAND "}, 14},
         // One word: 8 x h / 2 <= 40 takes h = 10.
-        {" GRAVEL ", 40, 14, {" GRAVEL "}, 10},
+        {" GRAVEL ", 40, deep, 14, {" GRAVEL "}, 10},
         // Two lines, the wider " GRAV. " 7 x h / 2 <= 30 takes h = 8 (one
         // line at 8 is 48 wide).
-        {" GRAV. SAND ", 30, 14, {" GRAV. ", " SAND "}, 8},
+        {" GRAV. SAND ", 30, deep, 14, {" GRAV. ", " SAND "}, 8},
         // The split that makes the wider line narrowest; a name's own
         // blanks on both lines (11 x 5 = 55 > 50, "  ROCK " 35).
-        {"A BB CCCC", 4, 2, {"A BB", "CCCC"}, 2},
-        {"  ROCK S/B ", 50, 10, {"  ROCK ", "  S/B "}, 10},
+        {"A BB CCCC", 4, deep, 2, {"A BB", "CCCC"}, 2},
+        {"  ROCK S/B ", 50, deep, 10, {"  ROCK ", "  S/B "}, 10},
         // Nothing fits at any height: no label.
-        {" SAND ", 2, 14, {}, 0},
-        {" SAND ", 60, 0, {}, 0},
-        {"", 0, 14, {""}, 14},
+        {" SAND ", 2, deep, 14, {}, 0},
+        {" SAND ", 60, deep, 0, {}, 0},
+        {"", 0, deep, 14, {""}, 14},
+
+        // Thin bands. Two lines at 14 are 2 x 17 = 34 high: they fit 34 to
+        // the last pixel.
+        {" WEAK ROCK ", 73, 34, 14, {" WEAK ", " ROCK "}, 14},
+        // Not 33: one line, 11 x 13 / 2 = 71 wide at 13 (16 high).
+        {" WEAK ROCK ", 73, 33, 14, {" WEAK ROCK "}, 13},
+        // One line in the band's depth: 17 high at 14 fits 17, not 16
+        // (at 13, 16 high).
+        {" SAND ", 60, 17, 14, {" SAND "}, 14},
+        {" SAND ", 60, 16, 14, {" SAND "}, 13},
+        // Two lines would take 7 x h / 2 <= 40 (h = 11) but are 2 x 6 high
+        // at most at 5; one line 6 x h <= 40 takes 6 (7 high).
+        {" GRAV. SAND ", 40, 12, 14, {" GRAV. SAND "}, 6},
+        // Two lines in a smaller font where one line is too wide at any
+        // height that two lines fit: at 7, 24 wide, 2 x 8 high.
+        {" GRAV. SAND ", 30, 19, 14, {" GRAV. ", " SAND "}, 7},
+        // No room down the band: no label, however wide the column.
+        {" SAND ", 60, 0, 14, {}, 0},
+        {" WEAK ROCK ", deep, 0, 14, {}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.name << "\" in " << c.room << " at " << c.fontHeight);
-        const axilo::TBandLabel label = axilo::FitBandLabel(c.name, c.room, c.fontHeight, halfHeight);
+        SCOPED_TRACE(testing::Message() << '"' << c.name << "\" in " << c.room << " x " << c.depth << " at "
+                                        << c.fontHeight);
+        const axilo::TBandLabel label =
+            axilo::FitBandLabel(c.name, c.room, c.depth, c.fontHeight, halfHeight, fiveQuarters);
         EXPECT_EQ(label.Lines, c.lines);
         EXPECT_EQ(label.FontHeight, c.height);
     }

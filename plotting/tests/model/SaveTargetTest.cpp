@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,51 @@ TEST(SaveTarget, AFolderThatDoesNotExistAndAReadOnlyFileAreRefusedNamingTheFile)
         EXPECT_EQ(axilo::IsReadOnlyFile(path), c.Refusal == axilo::kReadOnlyFileMessage);
         // Let the scratch folder go.
         QFile::setPermissions(path, kRw);
+    }
+}
+
+// The file name proposed for printing a graph to PDF: every name is one file
+// that can be made in the dialog's folder, whatever the caption holds.
+TEST(PrintFileName, EveryCaptionGivesAFileThatCanBeWrittenInTheFolder)
+{
+    const QString nul(QChar(0));
+    const QString longest(251, u'x');  // 251 + ".pdf" = 255 bytes
+    const QString euros(130, QChar(0x20AC));  // 3 bytes each in UTF-8
+    const QString smiles = QString(64, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(60);  // 4 bytes each
+    struct Case {
+        const char* name;
+        QString caption;
+        QString file;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "Ultimate Tip Resistance vs Depth", "Ultimate Tip Resistance vs Depth.pdf"},
+        {"one slash", "Skin Friction w/F.S.", "Skin Friction w-F.S..pdf"},
+        {"slash in brackets", "Skin Friction vs Depth (w/F.S.)", "Skin Friction vs Depth (w-F.S.).pdf"},
+        {"slash and blank", "Axial Capacity vs Depth (w/Factor of Safety)",
+         "Axial Capacity vs Depth (w-Factor of Safety).pdf"},
+        {"only slashes", "//", "--.pdf"},
+        {"NUL", "Load" + nul + "Depth", "Load-Depth.pdf"},
+        {"dots", "..", "...pdf"},
+        {"leading dash", "-x", "-x.pdf"},
+        {"no caption", "", "print.pdf"},
+        {"as long as a name may be", longest, longest + ".pdf"},
+        {"one byte too long", longest + "y", longest + ".pdf"},
+        {"three-byte characters cut whole", euros, QString(83, QChar(0x20AC)) + ".pdf"},
+        {"surrogate pairs cut whole", smiles, QString(64, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(46) + ".pdf"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = axilo::PrintFileName(c.caption);
+        EXPECT_EQ(file, c.file);
+        EXPECT_LE(QFile::encodeName(file).size(), 255);
+        const QString path = QDir(dir.path()).filePath(file);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly)) << out.errorString().toStdString();
+        out.close();
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_TRUE(QFile::remove(path));
     }
 }
 

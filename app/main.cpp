@@ -1,6 +1,7 @@
-// The program axilo2012: the application object, the message boxes, the
-// program's icon, the main window, the engine library beside the program,
-// the start-up project, and the elevation view, which opens at start. The
+// The program axilo2012: the process's start-up setting (PrepareProcess),
+// the application object, the message boxes, the program's icon, the main
+// window, the engine library beside the program, the start-up project, and
+// the elevation view, which opens at start. The
 // rest of the wiring is not here: the main window installs the table
 // windows' factory and maps the commands to windows; RegisterProgramWindows
 // (ProgramWindows.cpp) registers the elevation view, the run and the result
@@ -8,6 +9,7 @@
 // printing and saving, and the data-entry windows.
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "ProcessStart.h"
 #include "ProgramFolder.h"
 #include "ProgramInfo.h"
 #include "ProgramWindows.h"
@@ -45,6 +47,7 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    axilo::PrepareProcess();
     const int result = Run(argc, argv);
     // No thread that drew is still ending when the process exits.
     axilo::EndWorkerThreads();

@@ -393,7 +393,9 @@ void TZSETL(Engine& e) {
     // Every call rewrites TZDATA.DAT and only the last call's version stays,
     // so the file is held in memory until the run closes its files.
     TzFile file{e};
-    if (!e.units.openHeld(kTzDataUnit, kTzDataFile)) note(e, "TZDATA.DAT CANNOT BE WRITTEN IN THE PROJECT FOLDER");
+    // A file that cannot be made fails the run as any run file does: the
+    // run's end notes it once, with the system's reason.
+    e.units.openHeld(kTzDataUnit, kTzDataFile);
 
     e.tz = TzData{};
     UNLABL(e);

@@ -193,25 +193,24 @@ void internalError(Engine& e, const char* what) {
     e.IERR = kInternalError;
 }
 
-// A run file that could not be opened, written or closed whole: no cut
-// result is left to be read as whole (only files this run opened are
-// removed, and names.dat naming one file twice was refused, so they are the
-// run's own), and the run notes say which file and why: added to notes
-// written whole, else in notes of their own, else none at all.
+// A run file that could not be opened, written or closed whole: no cut or
+// emptied result is left to be read as whole, and the run notes say which
+// file and why: added to notes written whole, else in notes of their own,
+// else none at all. Only the files this run opened are removed (names.dat
+// naming one file twice was refused, so they are the run's own); through a
+// link, the file the run wrote is removed and the link, the user's, stays.
 int32_t resultsNotWritten(const rt::Units& units, const RunControl& rc) {
     const rt::WriteFailure& why = *units.failure();
     const auto made = [&](const std::string& path) { return units.opened().count(path) != 0; };
-    std::error_code ec;
-    for (const std::string& path : {rc.report, rc.plot, std::string(kTzDataFile)})
-        if (made(path)) fs::remove(path, ec);
+    for (const std::string& path : {rc.report, rc.plot, std::string(kTzDataFile)}) units.removeOpened(path);
 
     const bool notesWhole = made(rc.notes) && !units.failed(kNotes);
-    if (made(rc.notes) && !notesWhole) fs::remove(rc.notes, ec);
+    if (!notesWhole) units.removeOpened(rc.notes);
     rt::Units notes;
     if (notesWhole ? notes.openAppend(kNotes, rc.notes) : notes.openWrite(kNotes, rc.notes))
         notes.write(kNotes, rt::Line().x(5).a(kResultsNotWrittenNote).a(why.path + ": " + why.reason).str());
     notes.closeAll();
-    if (notes.failed() && notes.opened().count(rc.notes) != 0) fs::remove(rc.notes, ec);
+    if (notes.failed()) notes.removeOpened(rc.notes);
     return kRunFileError;
 }
 

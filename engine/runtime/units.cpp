@@ -1,6 +1,9 @@
 #include "runtime/units.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -22,7 +25,7 @@ bool Units::open(int unit, const std::string& path, const char* mode) {
         return false;
     }
     failedUnits_.erase(unit);  // a new file of its own
-    opened_.insert(path);
+    noteOpened(path, f);
     files_[unit] = Open{f, path};
     return true;
 }
@@ -40,7 +43,9 @@ bool Units::openHeld(int unit, const std::string& path) {
         finish(unit, it->second);
         held_.erase(it);
     }
+    errno = 0;
     std::FILE* f = std::fopen(path.c_str(), "wb");
+    const int error = errno;
     const auto old = held_.find(unit);
     if (!f) {
         // The earlier version of the file stays, as if written when it ended.
@@ -48,12 +53,35 @@ bool Units::openHeld(int unit, const std::string& path) {
             finish(unit, old->second);
             held_.erase(old);
         }
+        fail(unit, path, error);
         return false;
     }
-    opened_.insert(path);
+    noteOpened(path, f);
     if (old != held_.end()) shut(unit, old->second.file, path);  // nothing was written through it
     held_[unit] = Held{f, path, true, {}};
     return true;
+}
+
+void Units::noteOpened(const std::string& path, std::FILE* file) {
+    opened_.insert(path);
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) == 0)
+        openedIds_[path] = FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    else
+        openedIds_.erase(path);
+}
+
+bool Units::removeOpened(const std::string& path) const {
+    const auto id = openedIds_.find(path);
+    if (id == openedIds_.end()) return false;
+    // Links followed, so that the name removed is the file's own.
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(path, ec);
+    struct stat st {};
+    if (ec || ::stat(file.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_dev) != id->second.device ||
+        static_cast<unsigned long long>(st.st_ino) != id->second.inode)
+        return false;
+    return std::filesystem::remove(file, ec);
 }
 
 bool Units::isOpen(int unit) const {

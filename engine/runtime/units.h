@@ -59,17 +59,22 @@ public:
     // that a later one replaces.
     void writeLater(int unit, std::function<std::string()> text);
 
-    // Every opening by openWrite() or openAppend(), every write and every
-    // close is checked (a held file that cannot be opened is its caller's to
-    // note): the first failure is kept, and later writes to the file that
-    // failed are dropped. Only reported here; what becomes of the cut file
-    // is the caller's choice.
+    // Every opening, every write and every close is checked: the first
+    // failure is kept, and later writes to the file that failed are dropped.
+    // Only reported here; what becomes of the cut file is the caller's
+    // choice.
     bool failed() const { return failure_.has_value(); }
     // Whether the unit's last file failed.
     bool failed(int unit) const { return failedUnits_.count(unit) != 0; }
     const std::optional<WriteFailure>& failure() const { return failure_; }
     // The paths of the files opened for writing (created or emptied) so far.
     const std::set<std::string>& opened() const { return opened_; }
+    // Removes the file that this object opened for writing at `path`: where
+    // the path is a symbolic link, the file it leads to, which is the one
+    // written, and never the link, which is the user's. A path this object
+    // never opened, or one that no longer leads to the file it opened, is
+    // left alone. True when a file was removed.
+    bool removeOpened(const std::string& path) const;
 
 private:
     struct Open {
@@ -93,6 +98,11 @@ private:
     std::optional<WriteFailure> failure_;
     std::set<int> failedUnits_;
     std::set<std::string> opened_;
+    struct FileId {
+        unsigned long long device = 0, inode = 0;
+    };
+    std::map<std::string, FileId> openedIds_;  // the file last opened at each path
+    void noteOpened(const std::string& path, std::FILE* file);
 };
 
 }  // namespace axilo::rt

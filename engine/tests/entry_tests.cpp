@@ -426,6 +426,120 @@ TEST(Entry, ARunFileThatCannotBeOpenedIsNamedWithItsReason) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("job.axp")));
 }
 
+// The clean-up of a failed run goes through the links of its file names:
+// the file that the run made or emptied through a link is removed, and the
+// link, which the user made, stays; a link that the run could not even open
+// leaves both it and where it leads alone. The second case is the one the
+// names.dat fuzz target found (fuzz/regressions/engine_names).
+TEST(Entry, AFailedRunRemovesWhatItWroteThroughALinkAndKeepsTheLink) {
+    using Folder = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        const char* report;  // link.axo leads to `target`
+        const char* notes;
+        const char* target;
+        Folder after;  // besides job.axd and names.dat
+    };
+    const std::string earlier = "an earlier report\n";  // 18 bytes
+    const Case cases[] = {
+        {"the report a link to an earlier report; the plot data's name a folder", "link.axo", "job.axr",
+         "earlier.axo",
+         {{"link.axo", "-> earlier.axo"},
+          {"job.axp", "(other)"},
+          {"job.axr", "     THE RESULTS COULD NOT BE WRITTEN: @job.axp: Is a directory\n"}}},
+        {"the report a link to a file still to be made; the run notes' name a folder", "link.axo", ".",
+         "made.axo", {{"link.axo", "-> made.axo"}}},
+        {"the report a link to a folder, which the run cannot open", "link.axo", "job.axr", "earlier.d",
+         {{"link.axo", "-> earlier.d"},
+          {"earlier.d", "(other)"},
+          {"job.axr", "     THE RESULTS COULD NOT BE WRITTEN: @link.axo: Is a directory\n"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        if (std::string(c.target) == "earlier.axo") {
+            writeFile(dir.file("earlier.axo"), earlier);
+            ASSERT_EQ(std::filesystem::file_size(dir.file("earlier.axo")), 18u);
+            std::filesystem::create_directory(dir.file("job.axp"));
+        } else if (std::string(c.target) == "earlier.d") {
+            std::filesystem::create_directory(dir.file("earlier.d"));
+        }
+        std::filesystem::create_symlink(c.target, dir.file("link.axo"));
+        const std::string namesDat = "2012.7.5\r\n0\r\n" + dir.file("job.axd").string() + "\r\n" +
+                                     dir.file(c.report).string() + "\r\n" + dir.file("job.axp").string() +
+                                     "\r\n" + c.notes + "\r\n";
+        writeFile(dir.file("names.dat"), namesDat);
+
+        EXPECT_EQ(runEngine(13, test::fixedTime), 1);
+
+        Folder want = c.after;
+        want["job.axd"] = fixture("sample/sample.axd");
+        want["names.dat"] = namesDat;
+        for (auto& [name, text] : want)
+            if (const auto at = text.find('@'); at != std::string::npos) text.replace(at, 1, dir.file("").string());
+        EXPECT_EQ(folderContents(dir.file("")), want);
+    }
+}
+
+// A TZDATA.DAT that cannot be made fails the run as every run file does:
+// flag 1, one note naming it with the system's reason, the report and the
+// plot data removed; what stands at that name, which the run could not
+// open, stays. The read-only file needs a user other than root (for whom
+// the permissions do not stop a write): the run is made in a child process
+// that gives up root when it has it.
+TEST(Entry, ATzDataFileThatCannotBeMadeFailsTheRunWithOneNote) {
+    const test::RunResult plain = test::runProject(fixture("sample/sample.axd"));
+    ASSERT_EQ(plain.flag, 0);
+    ASSERT_FALSE(plain.tzdata.empty());  // the sample's tip is sand
+    ASSERT_EQ(plain.notes.find("TZDATA"), std::string::npos);
+    struct Case {
+        const char* what;
+        bool folder;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder of that name", true, "Is a directory"},
+        {"a read-only earlier file", false, "Permission denied"},
+    };
+    const std::string earlier = "load transfer of an earlier run\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test::writeNames(dir);
+        writeFile(dir.file("job.axd"), fixture("sample/sample.axd"));
+        if (c.folder) {
+            std::filesystem::create_directory(dir.file("TZDATA.DAT"));
+        } else {
+            writeFile(dir.file("TZDATA.DAT"), earlier);
+            std::filesystem::permissions(dir.file("TZDATA.DAT"), std::filesystem::perms::owner_read |
+                                                                      std::filesystem::perms::group_read |
+                                                                      std::filesystem::perms::others_read);
+        }
+        std::filesystem::permissions(dir.file(""), std::filesystem::perms::all);  // for the child's user
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+            _exit(runEngine(13, test::fixedTime));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(readFile(dir.file("job.axr")),
+                  plain.notes + "     THE RESULTS COULD NOT BE WRITTEN: TZDATA.DAT: " + c.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("job.axo")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("job.axp")));
+        if (c.folder)
+            EXPECT_TRUE(std::filesystem::is_directory(dir.file("TZDATA.DAT")));
+        else
+            EXPECT_EQ(readFile(dir.file("TZDATA.DAT")), earlier);
+    }
+}
+
 TEST(Entry, SplitPathAcceptsBothSeparators) {
     struct Case {
         std::string path, drive, dir, name, ext;

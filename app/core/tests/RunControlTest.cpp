@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "FileSizeLimit.h"
+#include "ProcessStart.h"
 #include "SameFileCases.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -295,6 +298,56 @@ TEST_F(EngineRunTest, ResultsThatCannotBeWrittenAreNeverReportedAsCompleted)
     EXPECT_EQ(out.Message, "The results of the run could not be written.\r" + tail);
     EXPECT_FALSE(QFile::exists(files.Report));
     EXPECT_FALSE(QFile::exists(files.Plot));
+}
+
+// A load-transfer data file that cannot be made (a folder took its name) is
+// a run file like the others: the run is not reported as completed, and the
+// message names the file and the system's reason.
+TEST_F(EngineRunTest, ATzDataFileThatCannotBeMadeIsNeverReportedAsCompleted)
+{
+    ASSERT_TRUE(QDir(folder).mkdir(kTzDataFileName));
+    const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
+    EXPECT_EQ(out.Status, RunStatus::ResultsNotWritten);
+    EXPECT_EQ(out.EngineResult, 1);
+    EXPECT_EQ(out.Message, "The results of the run could not be written:\rTZDATA.DAT: Is a directory\r"
+                           "Any results of an earlier run were removed before this run.\r"
+                           "Please, mend the cause and run the project again.");
+    EXPECT_FALSE(QFile::exists(files.Report));
+    EXPECT_FALSE(QFile::exists(files.Plot));
+    EXPECT_TRUE(QFileInfo(files.TzDataFile).isDir());
+}
+
+// The program's own start-up step keeps it alive under a file-size limit
+// (ulimit -f): a write beyond it fails instead of the system's signal
+// killing the process mid-run, and the run ends as on a full disk, with no
+// result file left. The child starts with the signal's default action, as a
+// program started from a shell does, so only the start-up step can save it.
+TEST_F(EngineRunTest, TheProgramsStartUpStepLetsARunOutliveAFileSizeLimit)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        PrepareProcess();
+        rlimit fsize{};
+        if (getrlimit(RLIMIT_FSIZE, &fsize) != 0)
+            _exit(100);
+        fsize.rlim_cur = 16384;  // below the sample's report of about 37 KB
+        if (setrlimit(RLIMIT_FSIZE, &fsize) != 0)
+            _exit(101);
+        const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
+        _exit(out.Status == RunStatus::ResultsNotWritten ? out.EngineResult : 102);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(QFile::exists(files.Report));
+    EXPECT_FALSE(QFile::exists(files.Plot));
+    EXPECT_FALSE(QFile::exists(files.TzDataFile));
+    EXPECT_NE(ReadAll(files.Notes).find("THE RESULTS COULD NOT BE WRITTEN: " + files.Report.toStdString() +
+                                        ": File too large"),
+              std::string::npos);
 }
 
 // The engine's note read from the run notes: the file and the reason, to

@@ -227,6 +227,9 @@ TEST_F(UnitsTest, AFailedWriteOrCloseIsKeptWithItsPathAndReason) {
         {"a file that cannot be opened",
          [](Units& u) { EXPECT_FALSE(u.openWrite(kNotes, "/nonexistent folder of axilo/run.axr")); }, kNotes,
          "/nonexistent folder of axilo/run.axr", "No such file or directory"},
+        {"a held file that cannot be opened",
+         [](Units& u) { EXPECT_FALSE(u.openHeld(8, "/nonexistent folder of axilo/TZDATA.DAT")); }, 8,
+         "/nonexistent folder of axilo/TZDATA.DAT", "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,6 +263,47 @@ TEST_F(UnitsTest, WholeFilesReportNoFailureAndAppendingKeepsTheText) {
     EXPECT_FALSE(u.failure().has_value());
     EXPECT_EQ(contents(path("run.axr")), "first line\nadded\n");
     EXPECT_EQ(u.opened(), (std::set<std::string>{path("run.axr"), path("TZDATA.DAT")}));
+}
+
+// Only a file this object opened for writing is removed, by the name that
+// leads to it: through a link, the file written, never the link. A path it
+// could not open, or one that leads elsewhere by now, is left alone.
+TEST_F(UnitsTest, RemoveOpenedTakesTheFileWrittenAndNeverTheLink) {
+    put(path("earlier.axo"), "an earlier report\n");
+    put(path("other.axp"), "other\n");
+    fs::create_symlink("earlier.axo", path("link.axo"));
+    fs::create_symlink("made.axr", path("new.axr"));
+    fs::create_symlink("other.axp", path("moved.axp"));
+    fs::create_directory(path("folder"));
+    fs::create_symlink("folder", path("folder.axd"));
+    Units u;
+    ASSERT_TRUE(u.openWrite(kReport, path("link.axo")));   // empties earlier.axo
+    ASSERT_TRUE(u.openWrite(kNotes, path("new.axr")));     // makes made.axr
+    ASSERT_TRUE(u.openWrite(kPlot, path("plain.axp")));
+    ASSERT_TRUE(u.openHeld(8, path("moved.axp")));         // empties other.axp
+    ASSERT_FALSE(u.openWrite(9, path("folder.axd")));
+    u.closeAll();
+    // moved.axp leads to another file now.
+    fs::remove(path("moved.axp"));
+    put(path("elsewhere.axp"), "not the run's\n");
+    fs::create_symlink("elsewhere.axp", path("moved.axp"));
+
+    struct Case {
+        const char* path;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"link.axo", true}, {"new.axr", true}, {"plain.axp", true},
+        {"moved.axp", false}, {"folder.axd", false}, {"other.axp", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(u.removeOpened(path(c.path)), c.removed) << c.path;
+
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"link.axo", "new.axr", "moved.axp", "other.axp", "elsewhere.axp",
+                                           "folder", "folder.axd"}));
+    EXPECT_EQ(contents(path("elsewhere.axp")), "not the run's\n");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link.axo"))));
 }
 
 }  // namespace

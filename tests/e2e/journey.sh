@@ -440,10 +440,14 @@ run_here
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the graph window did not stay open across the run"
 sleep 1
 shot 10-open-graph-after-si-run
-# The same graph opened afresh: close its window, open it again.
+# The same graph opened afresh: close its window (the close button of the
+# maximised window, at the right end of the menu bar), open it again.
 focus "$main"
-keys ctrl+F4
-main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 10) || fail "the graph window did not close on Ctrl+F4"
+eval "$(xdotool getwindowgeometry --shell "$main")"  # WIDTH
+xdotool mousemove --window "$main" --sync $((WIDTH - 10)) 10 click 1
+xdotool mousemove --sync 1279 1023
+# The elevation view, open since the start, comes to the front.
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[Elevation View\]$' 10) || fail "the graph window did not close by its close button"
 keys alt+g s
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the skin friction graph did not open again"
 sleep 1

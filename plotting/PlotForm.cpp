@@ -115,14 +115,8 @@ TPlotForm::TPlotForm(TGraphPlot& Graph, QMdiArea* Area) : graph_(&Graph)
 
     BuildMenu();
 
-    // Set-up from the graph as it is now.
-    range_ = fullRange_ = ComputeRange(Graph);
-    ActivateFirstCurves(Graph);
-    SetLegend(InitialLegend(Graph));
+    SetUpFromGraph();
     Graph.LegendFont = legend_->font().pointSize();
-    legendOffered_ = Graph.GetLineCount() > 0 && Graph.ShowLegend;
-    legend_->setVisible(legendOffered_);
-    PlotLegend->setVisible(legendOffered_);
 
     if (QMdiArea* area = Area) {
         subWindow_ = area->addSubWindow(this);
@@ -190,6 +184,33 @@ void TPlotForm::LinesChanged()
 
 void TPlotForm::DataChanged()
 {
+    canvas_->update();
+}
+
+void TPlotForm::Refilled()
+{
+    if (!graph_)
+        return;
+    // Nothing of the graph before stays: not its zoom, legend, curve items,
+    // read-out or layout (titles, tick labels and soil column may differ).
+    banding_ = false;
+    SetUpFromGraph();
+    setWindowTitle(QStringLiteral("PlotForm"));
+    FormResize();
+    PlaceLegend();
+}
+
+void TPlotForm::SetUpFromGraph()
+{
+    range_ = fullRange_ = ComputeRange(*graph_);
+    ActivateFirstCurves(*graph_);
+    // The list is widened for the new entries from its narrowest.
+    legend_->resize(kLegendNarrowest, legend_->height());
+    SetLegend(InitialLegend(*graph_));
+    legendOffered_ = graph_->GetLineCount() > 0 && graph_->ShowLegend;
+    legend_->setVisible(legendOffered_);
+    PlotLegend->setVisible(legendOffered_);
+    legend_->update();
     canvas_->update();
 }
 

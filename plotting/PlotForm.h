@@ -47,6 +47,7 @@ public:
     void Drop() override;
     void LinesChanged() override;
     void DataChanged() override;
+    void Refilled() override;
 
     TGraphPlot* Graph() const { return graph_; }
     // The frame around the form: its document-area sub-window, or the form.
@@ -127,6 +128,9 @@ protected:
 
 private:
     void BuildMenu();
+    // Ranges (full, no zoom), active curves, legend list and curve items,
+    // from the graph as it is now.
+    void SetUpFromGraph();
     void SetLegend(std::vector<TLegendEntry> Entries);
     void AppendCurveItem(int Entry);
     void WidenLegend();

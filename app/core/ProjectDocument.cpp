@@ -70,6 +70,7 @@ void TProjectDocument::Load(const QString& Path, bool CurrentLayout)
     if (!message.empty())
         host_.ShowMessage(message);
     emit FileNameChanged(project_->FileName());
+    emit ProjectReplaced();
     ReadPlotData(false);
 }
 
@@ -79,6 +80,7 @@ bool TProjectDocument::New()
     if (replaced) {
         project_->Create();
         emit FileNameChanged(project_->FileName());
+        emit ProjectReplaced();
         // A new project has no results.
         SetPlotLoaded(false);
     }

@@ -146,6 +146,10 @@ public:
 signals:
     // The project has another file name (new, opened, Save As).
     void FileNameChanged(const QString& FileName);
+    // Another project took the place of the one before (New, Open), before
+    // its plot data are read: nothing set for the earlier one's results
+    // belongs to it.
+    void ProjectReplaced();
     void PlotLoadedChanged(bool Loaded);
     // The recent-file list changed and is to be stored.
     void RecentFilesChanged();

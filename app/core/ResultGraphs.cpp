@@ -153,6 +153,21 @@ void TResultGraphs::SetUnits(int Units)
         g.SetUnits(Units);
 }
 
+void TResultGraphs::ClearResults()
+{
+    for (TGraphPlot& g : graphs_)
+        g.Clear();
+}
+
+void TResultGraphs::ClearProject()
+{
+    ClearResults();
+    for (TGraphPlot& g : graphs_) {
+        g.Title.clear();
+        g.TitleOnTop = false;
+    }
+}
+
 void AddLayerBands(TGraphPlot& Graph, const std::vector<SoilLayer>& Layers)
 {
     if (Graph.GetLineCount() == 0 || Graph.GetLine(0).GetPointCount() == 0)
@@ -262,9 +277,15 @@ void TResultGraphs::Fill(const PlotData& Data, const GraphSettings& Settings, co
         CopyCurve(Graph(G::CombinedSettle), 2, Graph(G::Lower), 0);
     }
 
-    for (G g : kDepthGraphs)
+    for (G g : kDepthGraphs) {
+        // A graph left without points gets no bands: none of the run before.
+        Graph(g).SetLayerCount(0);
         AddLayerBands(Graph(g), Layers);
+    }
     SetUnits(Settings.Units);
+    // Whole now: an open window drops what it set up from the graph before.
+    for (TGraphPlot& g : graphs_)
+        g.Refilled();
 }
 
 }  // namespace axilo

@@ -81,11 +81,20 @@ public:
     // Refills every graph from a plot data file that was read whole, and
     // adds the layer bands of Layers to the depth graphs. Blocks with fewer
     // rows than the longest repeat their last point; a diameter without
-    // bound curves keeps them at the origin.
+    // bound curves keeps them at the origin. Open plot windows then show
+    // their graphs as new windows would.
     void Fill(const PlotData& Data, const GraphSettings& Settings, const std::vector<SoilLayer>& Layers);
 
     // Gives every graph the unit system.
     void SetUnits(int Units);
+
+    // The results are gone: every graph's window closes and its curves and
+    // bands go. Titles and display options stay.
+    void ClearResults();
+    // Another project: ClearResults, and the graph titles typed for the
+    // project before go too. The display options (legend, soil column,
+    // markers, font size, line width) stay as the user's preferences.
+    void ClearProject();
 
 private:
     std::array<TGraphPlot, kResultGraphCount> graphs_;

@@ -47,6 +47,8 @@ TResultsController::TResultsController(MainWindow& Main, QString EngineLibrary)
         Main.OnCommand(action, [this, graph = graph] { graphs_.Graph(graph).Show(); });
 
     Main.SetPlotReader([this](const QString& file, bool showErrors) { return ReadPlotFile(file, showErrors); });
+    // Curve names, shown curves and graph titles were the project's before.
+    connect(&Main.Document(), &TProjectDocument::ProjectReplaced, this, [this] { graphs_.ClearProject(); });
 }
 
 QString TResultsController::DefaultEngineLibrary()
@@ -72,14 +74,22 @@ void TResultsController::Run()
                      [] { QApplication::restoreOverrideCursor(); });
     const RunOutcome outcome = run.Run(RunFiles::ForProject(main_.Project().FileName()));
     // A run that stopped before the engine's call kept the earlier results:
-    // their graphs and the Graphics menu stay. Once those files are gone, so
-    // are their graphs.
-    if (outcome.EarlierResultsRemoved)
+    // their graphs, their open windows and the Graphics menu stay. Once
+    // those files are gone, so are their graphs; the open windows go as soon
+    // as no new results will take their place.
+    if (outcome.EarlierResultsRemoved) {
         main_.SetPlotLoaded(false);
+        if (!outcome.HasResults())
+            graphs_.ClearResults();
+    }
     ShowInformation(&main_, outcome.Message);
     // Results that could not be written whole were removed: nothing to read.
-    if (outcome.HasResults())
+    // Read whole, they refill the graphs and their open windows.
+    if (outcome.HasResults()) {
         main_.ReadPlotData(true);
+        if (!main_.PlotLoaded())
+            graphs_.ClearResults();
+    }
 }
 
 bool TResultsController::ReadPlotFile(const QString& PlotFile, bool ShowErrors)

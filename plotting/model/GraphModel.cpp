@@ -183,6 +183,19 @@ void TGraphPlot::DropForm()
         form->Drop();
 }
 
+void TGraphPlot::Refilled()
+{
+    if (form_)
+        form_->Refilled();
+}
+
+void TGraphPlot::Clear()
+{
+    DropForm();
+    SetLineCount(0);
+    SetLayerCount(0);
+}
+
 // ---- set-up of a new window ----
 
 void ActivateFirstCurves(TGraphPlot& Graph)

@@ -66,6 +66,10 @@ public:
     virtual void LinesChanged() = 0;
     // Points or bands changed: repaint within the present ranges.
     virtual void DataChanged() = 0;
+    // The graph was filled anew (curves, names, points, bands, titles,
+    // units): show it as a window opened now would, from the full range of
+    // the new curves with the active set and the legend rebuilt.
+    virtual void Refilled() = 0;
 };
 
 using TPlotViewFactory = std::function<TPlotView*(TGraphPlot& Graph)>;
@@ -150,6 +154,12 @@ public:
     void FormClosed() { form_ = nullptr; }
     // Closes the window, if any, without a call back.
     void DropForm();
+    // Said by whoever filled the graph anew, once it is whole: the open
+    // window, if any, shows the new graph as a new window would.
+    void Refilled();
+    // The graph's data go: its window closes, its curves and bands (with
+    // their names and shown flags) are removed. Title and options stay.
+    void Clear();
 
 private:
     void ChangeCount(std::vector<std::unique_ptr<TLine>>& list, int n);

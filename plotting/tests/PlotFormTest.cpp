@@ -420,6 +420,52 @@ TEST_F(PlotWindow, AGraphRefilledWithFewerCurvesRebuildsLegendAndMenu)
     form.Canvas()->repaint();
 }
 
+// A graph refilled whole while its window is open (fewer curves, other
+// names, larger values): the window drops its zoom, band, read-out and
+// legend and sets itself up again as a new window would.
+TEST_F(PlotWindow, ARefilledGraphIsShownAsANewWindowWouldShowIt)
+{
+    TGraphPlot g;
+    Fill(g, 6);
+    for (int i = 0; i < 6; ++i)
+        g.GetLine(i).Name = "A rather long name of curve " + std::to_string(i);
+    TPlotForm& form = Open(g);
+    const int wideLegend = form.Legend()->width();
+    form.SetRange({0, 100, 0, 1});
+    Hover(form.Canvas(), form.Canvas()->rect().center());
+    form.PaintBoxMouseDown(form.Canvas()->rect().center(), Qt::LeftButton);
+    ASSERT_TRUE(form.Banding());
+    ASSERT_NE(form.windowTitle(), "PlotForm");
+
+    // Two curves from the origin to (4000, 12) and (3000, 9).
+    g.SetLineCount(2);
+    g.SetPointCount(3);
+    for (int i = 0; i < 2; ++i) {
+        g.GetLine(i).Name = i == 0 ? "B1" : "B2";
+        for (int j = 0; j < 3; ++j)
+            g.GetPoint(i, j) = {(4000.0L - 1000 * i) * j / 2, (12.0L - 3 * i) * j / 2};
+    }
+    g.Refilled();
+
+    EXPECT_EQ(form.FullRange(), (axilo::TPlotRange{0, 4000, 0, 12}));
+    EXPECT_EQ(form.Range(), form.FullRange());
+    EXPECT_FALSE(form.Banding());
+    EXPECT_EQ(form.windowTitle(), "PlotForm");
+    const std::vector<axilo::TLegendEntry> legend = {{0, "B1"}, {1, "B2"}};
+    EXPECT_EQ(form.LegendEntries(), legend);
+    EXPECT_EQ(form.DrawState().Legend, legend);
+    EXPECT_EQ(form.DrawState().Range, form.FullRange());
+    ASSERT_EQ(form.CurveItems().size(), 2u);
+    EXPECT_EQ(form.CurveItems()[1]->text(), "B2");
+    EXPECT_EQ(form.Legend()->ItemText(1), "B2 *");
+    // Sized for its new entries, as a new window sizes it: narrower.
+    EXPECT_LT(form.Legend()->width(), wideLegend);
+    const QSize refreshed = form.Legend()->size();
+    g.DropForm();
+    TPlotForm& fresh = Open(g);
+    EXPECT_EQ(fresh.Legend()->size(), refreshed);
+}
+
 TEST_F(PlotWindow, PlotMenuChecksAndOptions)
 {
     TGraphPlot g;

@@ -401,4 +401,64 @@ keys alt+f x
 question=$(wait_window '^Axilo 2012$' 3) && fail "a save question after only opening the project"
 wait_exit "$app"
 
+# 10. A graph window left open across a run in other units: clay.axd run in
+# English units, Ultimate Skin Friction opened and left open, SI units, run
+# again. The open window is redrawn whole from the SI run: it reads exactly
+# as the same graph opened afresh (curve names, ranges, titles), and not as
+# the English graph did.
+step="10 open graph across a run"
+across="$scratch/across"
+mkdir -p "$across"
+cp "$fixtures/clay.axd" "$across/clay.axd"
+(cd "$across" && exec "$program" clay.axd) >>"$scratch/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "no main window"
+# The pointer away from the graphs: no coordinate read-out in any caption.
+xdotool mousemove --sync 1279 1023
+sleep 1
+run_here() {
+  focus "$main"
+  keys alt+c r
+  box=$(wait_window '^Axilo 2012$' 60) || fail "no message box after Run Analysis"
+  text=$(box_text "$box")
+  grep -q 'Computations are completed\.' <<<"$text" || fail "message box says: $text"
+  keys Return
+  wait_gone "$box" || fail "the message box did not close on Enter"
+  sleep 1
+}
+run_here
+focus "$main"
+keys alt+g s
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the skin friction graph did not open maximised"
+sleep 1
+shot 10-english-graph
+focus "$main"
+keys alt+t u s
+sleep 0.5
+run_here
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the graph window did not stay open across the run"
+sleep 1
+shot 10-open-graph-after-si-run
+# The same graph opened afresh: close its window (the close button of the
+# maximised window, at the right end of the menu bar), open it again.
+focus "$main"
+eval "$(xdotool getwindowgeometry --shell "$main")"  # WIDTH
+xdotool mousemove --window "$main" --sync $((WIDTH - 10)) 10 click 1
+xdotool mousemove --sync 1279 1023
+# The elevation view, open since the start, comes to the front.
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[Elevation View\]$' 10) || fail "the graph window did not close by its close button"
+keys alt+g s
+main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the skin friction graph did not open again"
+sleep 1
+shot 10-si-graph-afresh
+changed "$outdir/e2e-10-english-graph.png" "$outdir/e2e-10-open-graph-after-si-run.png" ||
+  fail "the open graph window still shows the English run"
+changed "$outdir/e2e-10-open-graph-after-si-run.png" "$outdir/e2e-10-si-graph-afresh.png" &&
+  fail "the open graph window differs from the same graph opened afresh after the run"
+focus "$main"
+keys alt+f x
+question=$(wait_window '^Axilo 2012$' 3) && fail "a save question after the run saved the project"
+wait_exit "$app"
+
 echo "e2e: the journey passed (screenshots in $outdir)"

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "PlotFileReader.h"
 #include "PlotForm.h"
+#include "PlotLegendList.h"
 #include "ResultsController.h"
 #include "RunControl.h"
 #include "RunReportSettings.h"
@@ -49,6 +50,7 @@ public:
     void Drop() override { delete this; }
     void LinesChanged() override {}
     void DataChanged() override {}
+    void Refilled() override {}
 
 private:
     TGraphPlot& graph_;
@@ -80,6 +82,14 @@ protected:
         for (QAction* item : window->Actions().GraphicsItems)
             n += item->isEnabled() && !item->isSeparator();
         return n;
+    }
+
+    // A command of the Graphics menu, as the user chooses it: the menu
+    // opens (which enables its items) and the item is chosen.
+    void Choose(QAction* command)
+    {
+        emit window->Actions().GraphicsMenu->aboutToShow();
+        command->trigger();
     }
 
     QString RunFile(const char* extension) const { return dir.filePath(QString("jobs/clay over sand") + extension); }
@@ -503,6 +513,266 @@ TEST_F(ResultsTest, SoilColumnTellsDecomposedRockFromGravellySand)
         return canvas.copy(centre - 8, top + th / 2 - 4, 17, 9);
     };
     EXPECT_NE(middle(bands[0]), middle(bands[1]));
+}
+
+// What an open plot window shows must be its graph as it is now: curve
+// names and legend of the graph's own curves, ranges that hold every point
+// (zoom dropped), the Plot menu's curve items within the curve count, and
+// the drawing state that printed pages and bitmaps start from the same.
+void ExpectWindowShowsItsGraph(TPlotForm& form, const TGraphPlot& graph, const std::vector<std::string>& names)
+{
+    const int count = graph.GetLineCount();
+    ASSERT_EQ(count, static_cast<int>(names.size()));
+    ASSERT_EQ(form.LegendEntries().size(), names.size());
+    ASSERT_EQ(form.CurveItems().size(), names.size());
+    ASSERT_EQ(form.Legend()->Count(), count);
+    for (int e = 0; e < count; ++e) {
+        SCOPED_TRACE(e);
+        const TLegendEntry& entry = form.LegendEntries()[static_cast<std::size_t>(e)];
+        EXPECT_EQ(entry.Curve, e);
+        EXPECT_EQ(entry.Text, names[static_cast<std::size_t>(e)]);
+        EXPECT_EQ(graph.GetLine(e).Name, names[static_cast<std::size_t>(e)]);
+        EXPECT_EQ(form.CurveItems()[static_cast<std::size_t>(e)]->text().toStdString(), entry.Text);
+        EXPECT_EQ(form.CurveItems()[static_cast<std::size_t>(e)]->data().toInt(), e);
+        EXPECT_EQ(form.Legend()->ItemText(e).toStdString(), entry.Text + " *");
+    }
+    const TPlotRange range = form.Range();
+    EXPECT_EQ(range, form.FullRange());
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < graph.GetLine(i).GetPointCount(); ++j) {
+            const TFloatPoint& p = graph.GetLine(i).GetPoint(j);
+            EXPECT_TRUE(p.X >= range.XMin && p.X <= range.XMax && p.Y >= range.YMin && p.Y <= range.YMax)
+                << "curve " << i << " point " << j << " (" << double(p.X) << ", " << double(p.Y) << ") outside x "
+                << double(range.XMin) << ".." << double(range.XMax) << ", y " << double(range.YMin) << ".."
+                << double(range.YMax);
+        }
+    const TPlotDrawState state = form.DrawState();
+    EXPECT_EQ(state.Graph, &graph);
+    EXPECT_EQ(state.Range, range);
+    EXPECT_EQ(state.Legend, form.LegendEntries());
+    EXPECT_EQ(form.windowTitle(), "PlotForm");  // no read-out of the ranges before
+}
+
+// A plot window left open across a run: (a) after a switch of units, (b)
+// with fewer diameters than before, (c) with more diameters than its legend
+// held. It stays open and shows the new run as a window opened afresh
+// would; its menu, legend, picture and hard-copy state never reach a curve
+// the graph no longer has (the sanitized build checks every index).
+TEST_F(ResultsTest, AGraphWindowLeftOpenAcrossARunShowsTheNewRunWhole)
+{
+    DecimalSeparatorScope dot('.');
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> before;  // before the first run
+        std::function<void(MainWindow&)> change;  // between the runs
+        int curvesBefore;
+        std::vector<std::string> namesAfter;
+        int unitsAfter;
+    };
+    const std::vector<Case> cases = {
+        // 3 ft = 0.9144 m to 5 ft = 1.524 m in steps of 0.152 m:
+        // 0.9144, 1.0664, 1.2184, 1.3704, 1.5224 (the fifth within the step).
+        {"units switched to SI", {}, [](MainWindow& w) { w.Actions().SIUnits->trigger(); }, 5,
+         {"Dia=0.9144 m", "Dia=1.0664 m", "Dia=1.2184 m", "Dia=1.3704 m", "Dia=1.5224 m"}, 2},
+        {"fewer diameters", {},
+         [](MainWindow& w) {
+             w.Project().SetMinDiameter(4);
+             w.Project().SetMaxDiameter(4.5);
+         },
+         5, {"Dia=4 ft", "Dia=4.5 ft"}, 1},
+        {"more diameters than the legend held", [](MainWindow& w) { w.Project().SetMaxDiameter(3); },
+         [](MainWindow& w) { w.Project().SetMaxDiameter(5); }, 1,
+         {"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft", "Dia=4.5 ft", "Dia=5 ft"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+        MainWindow& w = Open(project);
+        TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+        w.resize(1100, 800);
+        ShowActive(w);
+        if (c.before)
+            c.before(w);
+        messages.clear();
+        w.Actions().Run->trigger();
+        ASSERT_EQ(messages, std::vector<std::string>{kCompleted});
+
+        // Side resistance (divided) against depth and load against
+        // settlement, zoomed in and read out, left open.
+        std::vector<std::pair<TGraphPlot*, TPlotForm*>> windows;
+        for (const auto& [command, graph] : {std::pair{w.Actions().FSSkinFriction, G::DesignSkin},
+                                             std::pair{w.Actions().LoadSettlement, G::Axial}}) {
+            Choose(command);
+            TGraphPlot& g = results.Graphs().Graph(graph);
+            auto* form = dynamic_cast<TPlotForm*>(g.PlotForm());
+            ASSERT_NE(form, nullptr);
+            ASSERT_EQ(static_cast<int>(form->LegendEntries().size()), c.curvesBefore);
+            QTest::qWait(20);
+            const TPlotRange full = form->FullRange();
+            form->SetRange({full.XMin, (full.XMin + full.XMax) / 4, full.YMin, (full.YMin + full.YMax) / 4});
+            form->PaintBoxMouseMove(form->Canvas()->rect().center());
+            ASSERT_NE(form->windowTitle(), "PlotForm");
+            windows.push_back({&g, form});
+        }
+
+        c.change(w);
+        messages.clear();
+        w.Actions().Run->trigger();
+        ASSERT_EQ(messages, std::vector<std::string>{kCompleted});
+        ASSERT_EQ(w.Project().Units(), c.unitsAfter);
+
+        for (const auto& [graph, form] : windows) {
+            SCOPED_TRACE(graph->Caption);
+            ASSERT_EQ(graph->PlotForm(), form);  // the same window, still open
+            EXPECT_TRUE(w.MdiArea()->subWindowList().contains(form->Window()));
+            EXPECT_EQ(graph->GetUnits(), c.unitsAfter);
+            ExpectWindowShowsItsGraph(*form, *graph, c.namesAfter);
+            // Everything that walks the legend and the curves.
+            form->PlotMenuClick();
+            for (QAction* item : form->CurveItems()) {
+                item->trigger();
+                EXPECT_FALSE(graph->GetLine(item->data().toInt()).Shown);
+                item->trigger();
+            }
+            form->LegendDblClick(static_cast<int>(c.namesAfter.size()) - 1);
+            EXPECT_FALSE(graph->GetLine(graph->GetLineCount() - 1).Shown);
+            form->LegendDblClick(static_cast<int>(c.namesAfter.size()) - 1);
+            form->Canvas()->repaint();
+            form->Legend()->repaint();
+        }
+        if (c.unitsAfter == 2) {
+            Choose(w.Actions().FSSkinFriction);
+            QTest::qWait(50);
+            EXPECT_TRUE(w.grab().save(QDir(AXILO_PICTURES).filePath("results_open_window_after_si_run.png")));
+        }
+        window.reset();
+    }
+}
+
+// The results a window draws are removed by a run that ends without new
+// ones: the window closes and its graph holds no curve of the run before.
+TEST_F(ResultsTest, AGraphWindowClosesWhenARunRemovesItsResults)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> change;
+        bool limitFileSize;
+        std::size_t messages;
+    };
+    const std::vector<Case> cases = {
+        // The engine stops before the first diameter's block: no plot data.
+        {"run with errors and no plot data", [](MainWindow& w) { w.Project().SetDesignLoad(100000); }, false, 2},
+        // The results cannot be written whole (about 16 KB allowed).
+        {"results not written", {}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+        MainWindow& w = Open(project);
+        TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+        w.resize(1100, 800);
+        ShowActive(w);
+        w.Actions().Run->trigger();
+        ASSERT_TRUE(w.PlotLoaded());
+        Choose(w.Actions().FSSkinFriction);
+        Choose(w.Actions().Combined);
+        ASSERT_EQ(w.MdiArea()->subWindowList().size(), 2);
+
+        if (c.change)
+            c.change(w);
+        messages.clear();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limitFileSize) {
+                limit.emplace(16384);
+                ASSERT_TRUE(limit->Lowered());
+            }
+            w.Actions().Run->trigger();
+        }
+
+        EXPECT_EQ(messages.size(), c.messages);
+        EXPECT_FALSE(w.PlotLoaded());
+        EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty());
+        for (int g = 0; g < kResultGraphCount; ++g) {
+            const TGraphPlot& graph = results.Graphs().Graph(static_cast<G>(g));
+            EXPECT_FALSE(graph.FormCreated()) << g;
+            EXPECT_EQ(graph.GetLineCount(), 0) << g;
+            EXPECT_EQ(graph.GetLayerCount(), 0) << g;
+        }
+        window.reset();
+    }
+}
+
+// What was set for one project's graphs (a hidden curve, a curve's name, a
+// typed title) is not the next project's, after New as after Open; the
+// display options stay as the user's preferences.
+TEST_F(ResultsTest, NewAndOpenClearWhatWasSetForTheGraphsOfTheProjectBefore)
+{
+    for (const bool viaOpen : {false, true}) {
+        SCOPED_TRACE(viaOpen ? "Open" : "New");
+        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
+        MainWindow& w = Open(project);
+        TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+        w.resize(1100, 800);
+        ShowActive(w);
+        w.Actions().Run->trigger();
+        ASSERT_TRUE(w.PlotLoaded());
+        TGraphPlot& tip = results.Graphs().Graph(G::Tip);
+        Choose(w.Actions().TipResistance);
+        auto* form = dynamic_cast<TPlotForm*>(tip.PlotForm());
+        ASSERT_NE(form, nullptr);
+        form->CurveMenuClick(0);  // "Dia=3 ft" unticked
+        ASSERT_FALSE(tip.GetLine(0).Shown);
+        tip.GetLine(1).Name = "Pier B";
+        tip.Title = "Clay site, pier A";
+        tip.TitleOnTop = true;
+        form->SizeClick(20);
+        form->WidthClick(4);
+        form->MarkClick(5);
+        form->PlotSoilLayerClick();
+        ASSERT_TRUE(tip.ShowLayers);
+
+        const QString other = dir.filePath("other/rock_type7_en.axd");
+        QDir().mkpath(dir.filePath("other"));
+        QFile::remove(other);
+        ASSERT_TRUE(QFile::copy(AXILO_ENGINE_FIXTURES "/rock_type7_en.axd", other));
+        messages.clear();
+        if (viaOpen) {
+            dialogs->openNames.push_back(other);
+            w.Actions().Open->trigger();
+            ASSERT_EQ(w.Project().FileName(), other);
+        } else {
+            w.Actions().New->trigger();
+        }
+        EXPECT_EQ(tip.PlotForm(), nullptr);
+        for (int g = 0; g < kResultGraphCount; ++g) {
+            const TGraphPlot& graph = results.Graphs().Graph(static_cast<G>(g));
+            EXPECT_EQ(graph.GetLineCount(), 0) << g;
+            EXPECT_EQ(graph.Title, "") << g;
+            EXPECT_FALSE(graph.TitleOnTop) << g;
+        }
+        if (viaOpen) {
+            w.Actions().Run->trigger();
+            ASSERT_TRUE(w.PlotLoaded()) << (messages.empty() ? "" : messages.back());
+            Choose(w.Actions().TipResistance);
+            form = dynamic_cast<TPlotForm*>(tip.PlotForm());
+            ASSERT_NE(form, nullptr);
+            ASSERT_GE(tip.GetLineCount(), 1);
+            std::vector<std::string> names;
+            for (int i = 0; i < tip.GetLineCount(); ++i) {
+                EXPECT_TRUE(tip.GetLine(i).Shown) << i;
+                names.push_back(DiameterName(GraphSettingsOf(w.Project()), i));
+            }
+            ExpectWindowShowsItsGraph(*form, tip, names);
+            EXPECT_EQ(tip.Title, "");
+        }
+        // The user's display options.
+        EXPECT_EQ(tip.SizeFont, 20);
+        EXPECT_EQ(tip.WidthLine, 4);
+        EXPECT_EQ(tip.Markers, 5);
+        EXPECT_TRUE(tip.ShowLayers);
+        window.reset();
+    }
 }
 
 // The C locale of the whole process for the lifetime of the object, as the

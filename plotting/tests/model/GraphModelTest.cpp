@@ -179,6 +179,7 @@ struct FakeView : axilo::TPlotView {
     }
     void LinesChanged() override { log.push_back("lines"); }
     void DataChanged() override { log.push_back("data"); }
+    void Refilled() override { log.push_back("refilled"); }
     std::vector<std::string>& log;
 };
 
@@ -235,6 +236,36 @@ TEST_F(GraphShow, AnOpenWindowHearsOfNewCurveCountsAndNewPoints)
     g.SetPointCount(4);
     g.SetLayerCount(2);
     EXPECT_EQ(log_, (std::vector<std::string>{"lines", "data", "data"}));
+}
+
+// A refill is told to the open window once the graph is whole; Clear closes
+// the window and takes the curves and bands, not the title or the options.
+TEST_F(GraphShow, ARefillIsToldToTheOpenWindowAndClearClosesIt)
+{
+    TGraphPlot g;
+    Fill(g, 3, 2);
+    g.SetLayerCount(2);
+    g.Title = "Pier A";
+    g.ShowLayers = true;
+    g.Markers = 5;
+    g.Refilled();  // no window: nobody to tell
+    EXPECT_TRUE(log_.empty());
+    g.Show();
+    log_.clear();
+    g.Refilled();
+    EXPECT_EQ(log_, (std::vector<std::string>{"refilled"}));
+    g.Clear();
+    EXPECT_EQ(log_, (std::vector<std::string>{"refilled", "drop"}));
+    EXPECT_FALSE(g.FormCreated());
+    EXPECT_EQ(g.GetLineCount(), 0);
+    EXPECT_EQ(g.GetLayerCount(), 0);
+    EXPECT_EQ(g.Title, "Pier A");
+    EXPECT_TRUE(g.ShowLayers);
+    EXPECT_EQ(g.Markers, 5);
+    // Curves made after it are new ones: shown, unnamed, numbered from 1.
+    g.SetLineCount(1);
+    EXPECT_TRUE(g.GetLine(0).Shown);
+    EXPECT_EQ(g.GetLine(0).GetName(), "Curve #1");
 }
 
 TEST(GraphShowWithoutFactory, ShowDoesNothing)

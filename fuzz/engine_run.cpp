@@ -118,7 +118,7 @@ private:
 }  // namespace
 
 RunOutcome runEngineChecked(const std::string& namesDat, const std::string& project,
-                            const char* plotData, const Links& links) {
+                            const char* plotData, const Links& links, const Inspect& inspect) {
     const fs::path& folder = scratchFolder();
     clearScratchFolder();
     writeFile(folder / "names.dat", namesDat);
@@ -157,6 +157,7 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
             std::abort();
         }
     }
+    if (inspect) inspect(folder, outcome.flag);
     // Reports of the largest sweeps run to megabytes: none is kept.
     clearScratchFolder();
     return outcome;

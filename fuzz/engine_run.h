@@ -29,7 +29,10 @@ using Links = std::map<std::string, std::string>;
 //   made, changed or removed;
 // - the run made, changed or removed an entry that is none of its outputs
 //   (the report, the plot data, the run notes, TZDATA.DAT): names.dat, the
-//   input data file and the links stay byte for byte what they were.
+//   input data file and the links stay byte for byte what they were;
+// - names.dat gives four paths that the run can certainly use (usablePaths
+//   of run_files.h) and the result is 1, or the report, the plot data or
+//   the run notes was not made.
 // When `plotData` names a file of the folder, every word of it must also be
 // a number. `inspect`, when given, is called with the run folder and the
 // engine's result after these checks, before the folder is emptied again.

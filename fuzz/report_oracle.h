@@ -14,7 +14,9 @@ namespace axilo::fuzz {
 // - the report changed in one setting line (report_changes.h) still agrees
 //   with that project.
 // Nothing is checked when the program's reader does not read the project
-// whole (a message), or there is no report.
+// whole (a message), when the file holds other items than the program's
+// save of what it read (saved beside it as program.axd), or when there is
+// no report.
 void checkReportAgreesWithProject(const std::filesystem::path& projectFile,
                                   const std::filesystem::path& reportFile);
 

@@ -63,6 +63,15 @@ FolderState folderState(const fs::path& folder) {
     return state;
 }
 
+FolderEntries entriesOf(const FolderState& state) {
+    FolderEntries entries;
+    for (const auto& [name, what] : state)
+        entries[name] = what.starts_with("file ")      ? EntryKind::File
+                        : what.starts_with("link to ") ? EntryKind::Link
+                                                       : EntryKind::Other;
+    return entries;
+}
+
 // The entries made, changed or removed, by name.
 std::vector<std::string> changedEntries(const FolderState& before, const FolderState& after) {
     std::vector<std::string> changed;
@@ -86,7 +95,8 @@ std::vector<std::string> changedEntries(const FolderState& before, const FolderS
 // Judges the call by the run files names.dat gives, as run_files.h works them
 // out: which entries it may write, and whether it may write at all.
 void checkWrittenEntries(const std::string& namesDat, const Links& links, int32_t flag,
-                         const std::vector<std::string>& changed) {
+                         const FolderState& before, const FolderState& after) {
+    const std::vector<std::string> changed = changedEntries(before, after);
     const auto paths = runPaths(namesDat);
     if (!paths) {
         if (flag != 1 || !changed.empty()) runFault("names.dat gives no four run files", flag, changed);
@@ -101,6 +111,16 @@ void checkWrittenEntries(const std::string& namesDat, const Links& links, int32_
     for (const std::string& name : changed)
         if (std::find(std::begin(outputs), std::end(outputs), name) == std::end(outputs))
             runFault("the run wrote \"" + name + "\", none of its outputs", flag, changed);
+    // Paths the run can certainly use are not refused: the run gets past
+    // names.dat and makes its report, plot data and run notes.
+    if (usablePaths(*paths, links, entriesOf(before))) {
+        if (flag == 1) runFault("names.dat of usable paths refused", flag, changed);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& name = *outputs[i];
+            if (!after.contains(name) || !after.at(name).starts_with("file "))
+                runFault("names.dat of usable paths, no file \"" + name + "\" made", flag, changed);
+        }
+    }
 }
 
 // The current folder for the lifetime of the object.
@@ -118,7 +138,7 @@ private:
 }  // namespace
 
 RunOutcome runEngineChecked(const std::string& namesDat, const std::string& project,
-                            const char* plotData, const Links& links) {
+                            const char* plotData, const Links& links, const Inspect& inspect) {
     const fs::path& folder = scratchFolder();
     clearScratchFolder();
     writeFile(folder / "names.dat", namesDat);
@@ -136,7 +156,7 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
         std::abort();
     }
     const FolderState after = folderState(folder);
-    checkWrittenEntries(namesDat, links, outcome.flag, changedEntries(before, after));
+    checkWrittenEntries(namesDat, links, outcome.flag, before, after);
     const std::vector<std::string_view> inputs{namesDat, project};
     const std::vector<CutField> cutFields = engineCutFields(namesDat, project);
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -157,6 +177,7 @@ RunOutcome runEngineChecked(const std::string& namesDat, const std::string& proj
             std::abort();
         }
     }
+    if (inspect) inspect(folder, outcome.flag);
     // Reports of the largest sweeps run to megabytes: none is kept.
     clearScratchFolder();
     return outcome;

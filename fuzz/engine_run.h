@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,14 +29,20 @@ using Links = std::map<std::string, std::string>;
 //   made, changed or removed;
 // - the run made, changed or removed an entry that is none of its outputs
 //   (the report, the plot data, the run notes, TZDATA.DAT): names.dat, the
-//   input data file and the links stay byte for byte what they were.
+//   input data file and the links stay byte for byte what they were;
+// - names.dat gives four paths that the run can certainly use (usablePaths
+//   of run_files.h) and the result is 1, or the report, the plot data or
+//   the run notes was not made.
 // When `plotData` names a file of the folder, every word of it must also be
-// a number. The folder is emptied again before returning.
+// a number. `inspect`, when given, is called with the run folder and the
+// engine's result after these checks, before the folder is emptied again.
 struct RunOutcome {
     int32_t flag = 0;                // what the engine returned
     std::vector<std::string> files;  // names of the files in the folder afterwards
 };
+using Inspect = std::function<void(const std::filesystem::path& folder, int32_t flag)>;
 RunOutcome runEngineChecked(const std::string& namesDat, const std::string& project,
-                            const char* plotData = nullptr, const Links& links = {});
+                            const char* plotData = nullptr, const Links& links = {},
+                            const Inspect& inspect = {});
 
 }  // namespace axilo::fuzz

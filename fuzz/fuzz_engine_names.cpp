@@ -6,7 +6,9 @@
 // or with two names of one file (the input as the report, two outputs in one
 // file, names.dat or TZDATA.DAT as a run file, "." twice, a link and its
 // target), gives 1 with nothing written; any other run writes its outputs
-// only.
+// only, and one whose four paths are certainly usable (plain names of the
+// folder, the input a file, each output a file or still to be made, also
+// through a link) is not refused and makes them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

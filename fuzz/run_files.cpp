@@ -39,6 +39,12 @@ std::string shown(const std::string& path) {
     return s + '"';
 }
 
+// A name the system takes as one entry of the folder, and no folder.
+bool plainName(const std::string& name) {
+    return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
 }  // namespace
 
 std::optional<RunPaths> runPaths(std::string_view namesDat) {
@@ -81,6 +87,26 @@ std::optional<std::string> oneEntryTwice(const RunPaths& paths,
             if (entryOf(names[j], links) == a) return shown(names[i]) + " and " + shown(names[j]);
     }
     return std::nullopt;
+}
+
+bool usablePaths(const RunPaths& paths, const std::map<std::string, std::string>& links,
+                 const FolderEntries& entries) {
+    if (oneEntryTwice(paths, links)) return false;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::string name = paths[i];
+        if (!plainName(name)) return false;
+        auto entry = entries.find(name);
+        if (entry != entries.end() && entry->second == EntryKind::Link) {
+            const auto link = links.find(name);
+            if (link == links.end() || !plainName(link->second)) return false;
+            name = link->second;
+            entry = entries.find(name);
+        }
+        const bool file = entry != entries.end() && entry->second == EntryKind::File;
+        const bool none = entry == entries.end();
+        if (i == 0 ? !file : !(file || none)) return false;
+    }
+    return true;
 }
 
 }  // namespace axilo::fuzz

@@ -40,4 +40,20 @@ std::optional<std::string> entryOf(const std::string& path,
 std::optional<std::string> oneEntryTwice(const RunPaths& paths,
                                          const std::map<std::string, std::string>& links);
 
+// What an entry of the run folder is before the run.
+enum class EntryKind { File, Link, Other };
+using FolderEntries = std::map<std::string, EntryKind>;
+
+// True when the four paths are certainly usable for the run in a folder of
+// these entries: no two name one entry (oneEntryTwice), and each is a plain
+// name (no NUL byte, no '/', not "." or "..", at most 255 bytes) of an entry
+// that is a regular file or no entry yet; through a link of `links`, the
+// same of its target, which is no link itself. The input must be an
+// existing regular file (the harness's own, readable); an output may be a
+// file not yet made, also through a link. Anything else (a link into
+// another folder, a folder, a link to a link) is not judged usable, though
+// the system might use it.
+bool usablePaths(const RunPaths& paths, const std::map<std::string, std::string>& links,
+                 const FolderEntries& entries);
+
 }  // namespace axilo::fuzz

@@ -56,8 +56,9 @@ timeout_s() {
 # Targets whose harness saves through the program's saves, which sync every
 # file they write: on a disk every input waits for several syncs, so they
 # write in a temporary folder in memory (/dev/shm) where the system has one.
+# The engine input's harness saves the project it judges a report by.
 memory_backed() {
-  [[ $1 == project_file ]]
+  [[ $1 == project_file || $1 == engine_input ]]
 }
 
 # target_env: the environment of target $1's binary (for env). One memory
@@ -138,7 +139,7 @@ regress() {
     set_target_env "$t"
     if ! env "${target_env[@]}" "$(binary "$t")" -timeout="$(timeout_s "$t")" -rss_limit_mb=2048 "${files[@]}" \
       2>"$build/regress_$t.log"; then
-      grep -a -E 'Running:|runtime error|ERROR|SUMMARY|^non-finite|is no number|stays open|^names.dat|^the run wrote|beyond single precision' \
+      grep -a -E 'Running:|runtime error|ERROR|SUMMARY|^non-finite|is no number|stays open|^names.dat|^the run wrote|beyond single precision|^the report|^the project read' \
         "$build/regress_$t.log" | tail -n 8 >&2
       failed+=("fuzz_$t")
     fi

@@ -71,5 +71,42 @@ TEST(OneEntryTwice, FindsTwoNamesOfOneEntryOfTheFolder) {
         EXPECT_EQ(oneEntryTwice(c.paths, links), c.pair) << c.paths[0] << " " << c.paths[1] << " " << c.paths[2];
 }
 
+TEST(UsablePaths, OnlyPlainNamesOfAFileToReadAndFilesToWrite) {
+    const std::map<std::string, std::string> links{{"link.axd", "job.axd"},       {"link.axo", "made.axo"},
+                                                   {"link.axp", "missing/made.axp"}, {"link.dat", "names.dat"},
+                                                   {"link.lnk", "link.axo"}};
+    const FolderEntries entries{{"names.dat", EntryKind::File}, {"job.axd", EntryKind::File},
+                                {"old.axo", EntryKind::File},   {"folder", EntryKind::Other},
+                                {"link.axd", EntryKind::Link},  {"link.axo", EntryKind::Link},
+                                {"link.axp", EntryKind::Link},  {"link.dat", EntryKind::Link},
+                                {"link.lnk", EntryKind::Link}};
+    const std::string longest(255, 'a');
+    struct Case {
+        const char* what;
+        RunPaths paths;
+        bool usable;
+    };
+    const std::vector<Case> cases = {
+        {"the run's own names", {"job.axd", "job.axo", "job.axp", "job.axr"}, true},
+        {"an output over an older file", {"job.axd", "old.axo", "job.axp", "job.axr"}, true},
+        {"the input through a link", {"link.axd", "job.axo", "job.axp", "job.axr"}, true},
+        {"a link to a file not yet made", {"job.axd", "link.axo", "job.axp", "job.axr"}, true},
+        {"a name of 255 bytes", {"job.axd", longest, "job.axp", "job.axr"}, true},
+        {"a name of 256 bytes", {"job.axd", longest + "b", "job.axp", "job.axr"}, false},
+        {"a link into a missing folder", {"job.axd", "job.axo", "link.axp", "job.axr"}, false},
+        {"a link to a link", {"job.axd", "job.axo", "job.axp", "link.lnk"}, false},
+        {"an input not made", {"none.axd", "job.axo", "job.axp", "job.axr"}, false},
+        {"an input that is no file", {"folder", "job.axo", "job.axp", "job.axr"}, false},
+        {"an output that is a folder", {"job.axd", "folder", "job.axp", "job.axr"}, false},
+        {"the run folder as an output", {"job.axd", "job.axo", ".", "job.axr"}, false},
+        {"its parent as an output", {"job.axd", "job.axo", "job.axp", ".."}, false},
+        {"a path into a folder", {"job.axd", "folder/job.axo", "job.axp", "job.axr"}, false},
+        {"a NUL byte in a name", {"job.axd", "job.axo\0x"s, "job.axp", "job.axr"}, false},
+        {"two outputs in one file", {"job.axd", "job.axo", "job.axo", "job.axr"}, false},
+        {"names.dat through a link", {"job.axd", "job.axo", "job.axp", "link.dat"}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(usablePaths(c.paths, links, entries), c.usable) << c.what;
+}
+
 }  // namespace
 }  // namespace axilo::fuzz

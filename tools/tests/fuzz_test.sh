@@ -28,14 +28,15 @@ fuzz() {
     bash "$root/tools/fuzz.sh" "$@" >"$scratch/out.log" 2>&1 || fail "fuzz.sh $* ended with $?: $(cat "$scratch/out.log")"
 }
 
-# The project-file target writes in memory where /dev/shm is there (the
-# folder goes when the script ends); the others keep the caller's folder.
+# The project-file and engine-input targets (which save through the
+# program's saves) write in memory where /dev/shm is there (the folder goes
+# when the script ends); the others keep the caller's folder.
 check() {
   local how=$1 t
   for t in "${targets[@]}"; do
     [ -f "$build/tmp_$t" ] || { fail "$how: fuzz_$t did not run"; continue; }
     read -r folder type <"$build/tmp_$t"
-    if [[ $t == project_file && -d /dev/shm && -w /dev/shm ]]; then
+    if [[ ($t == project_file || $t == engine_input) && -d /dev/shm && -w /dev/shm ]]; then
       [[ $type == tmpfs && $folder == /dev/shm/* ]] || fail "$how: fuzz_$t wrote in $folder ($type), not in memory"
       [ ! -e "$folder" ] || fail "$how: $folder is left behind"
     else

@@ -491,6 +491,16 @@ protected:
         axilo::PlotSaveClick(nullptr, window);
     }
 
+    // Accepts the print dialog with PDF output to File.
+    static void PrintToFile(QPrintDialog* d, const QString& File)
+    {
+        d->printer()->setOutputFormat(QPrinter::PdfFormat);
+        if (auto* name = d->findChild<QLineEdit*>("filename"))
+            name->setText(File);
+        d->printer()->setOutputFileName(File);
+        d->accept();
+    }
+
     static void Type(axilo::TDataEdit* e, const char* text) { e->setText(QString::fromLatin1(text)); }
 
     QTemporaryDir dir;
@@ -520,13 +530,7 @@ TEST_F(HardCopyCommands, PrintGoesThroughThePrintDialogToPdf)
 TEST_F(HardCopyCommands, AFailedPrintSaysSo)
 {
     const QString file = dir.filePath("missing/printed.pdf");
-    WhenShown<QPrintDialog>([file](QPrintDialog* d) {
-        d->printer()->setOutputFormat(QPrinter::PdfFormat);
-        if (auto* name = d->findChild<QLineEdit*>("filename"))
-            name->setText(file);
-        d->printer()->setOutputFileName(file);
-        d->accept();
-    });
+    WhenShown<QPrintDialog>([file](QPrintDialog* d) { PrintToFile(d, file); });
     axilo::PlotPrintClick(nullptr, window, TPageMargins{});
     EXPECT_EQ(messages, std::vector<std::string>{axilo::kPrintFailedMessage});
 }
@@ -546,12 +550,7 @@ TEST_F(HardCopyCommands, PrintOffersAFileNameMadeFromTheCaptionAndTitlesTheJobWi
         WhenShown<QPrintDialog>([offered, folder](QPrintDialog* d) {
             *offered = d->printer()->docName();
             // Printing to the offered name, as accepting the proposal does.
-            const QString file = QDir(folder).filePath(*offered);
-            d->printer()->setOutputFormat(QPrinter::PdfFormat);
-            if (auto* name = d->findChild<QLineEdit*>("filename"))
-                name->setText(file);
-            d->printer()->setOutputFileName(file);
-            d->accept();
+            PrintToFile(d, QDir(folder).filePath(*offered));
         });
         axilo::PlotPrintClick(nullptr, window, TPageMargins{});
         EXPECT_EQ(messages, std::vector<std::string>{});

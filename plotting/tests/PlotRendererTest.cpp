@@ -328,6 +328,17 @@ bool Dark(QRgb c)
     return qGray(c) < 128;
 }
 
+// Pixels of the band outlines (dark in Outlined, drawn without patterns or
+// labels) that a drawing covers: a label running over an outline.
+int CoveredOutlinePixels(const QImage& Outlined, const QImage& Drawn, const TPixelRect& Column, int Pen)
+{
+    int covered = 0;
+    for (int y = Column.Top; y <= Column.Bottom; ++y)
+        for (int x = Column.Left - Pen; x <= Column.Right + Pen; ++x)
+            covered += Dark(Outlined.pixel(x, y)) && !Dark(Drawn.pixel(x, y));
+    return covered;
+}
+
 // Every band's label lies whole inside its column on the window, on bitmaps
 // and on printed pages. A label's ink is what is clearly darker in the
 // picture than in the same picture with blank labels, looked for well beyond
@@ -383,11 +394,7 @@ TEST_F(PlotRendering, EveryBandLabelIsDrawnWholeInsideItsColumn)
         ASSERT_EQ(bands.size(), std::size(kSoilLabels));
 
         // No label covers an outline: what is dark without patterns stays dark.
-        int covered = 0;
-        for (int y = column.Top; y <= column.Bottom; ++y)
-            for (int x = column.Left - pen; x <= column.Right + pen; ++x)
-                covered += Dark(o.pixel(x, y)) && !Dark(a.pixel(x, y));
-        EXPECT_EQ(covered, 0) << "pixels of band outlines covered";
+        EXPECT_EQ(CoveredOutlinePixels(o, a, column, pen), 0) << "pixels of band outlines covered";
 
         std::string margins;
         for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -496,11 +503,7 @@ TEST_F(PlotRendering, ALabelOfAThinLayerStaysInsideItsBand)
         ASSERT_EQ(bands.size(), std::size(kThinLayers));
 
         // No label covers an outline: what is dark without patterns stays dark.
-        int covered = 0;
-        for (int y = column.Top; y <= column.Bottom; ++y)
-            for (int x = column.Left - pen; x <= column.Right + pen; ++x)
-                covered += Dark(o.pixel(x, y)) && !Dark(every.pixel(x, y));
-        EXPECT_EQ(covered, 0) << "pixels of band outlines covered";
+        EXPECT_EQ(CoveredOutlinePixels(o, every, column, pen), 0) << "pixels of band outlines covered";
 
         const int mid = (column.Left + column.Right) / 2;
         for (std::size_t i = 0; i < bands.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "ChangeLineNames.h"
 #include "DecimalSeparator.h"
 #include "MessageBoxes.h"
+#include "ModalTesting.h"
 #include "PlotLegendList.h"
 #include "ShownBoxes.h"
 
@@ -47,17 +48,6 @@ void Fill(TGraphPlot& g, int curves)
     for (int i = 0; i < curves; ++i)
         for (int j = 0; j < 16; ++j)
             g.GetPoint(i, j) = {(1000.0L - 30 * i) * j / 15, (1.0L + i) * j / 15};
-}
-
-// Runs Body on the modal dialog of type D that the next call opens.
-template <class D>
-void OnDialog(std::function<void(D&)> Body)
-{
-    QTimer::singleShot(0, [Body] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        Body(*d);
-    });
 }
 
 // A mouse movement with no button down. (QTest moves the cursor instead,
@@ -284,7 +274,7 @@ TEST_F(PlotWindow, EmptyLegendNameIsRefusedWithOneBox)
     auto boxes = std::make_unique<axilo::test::TShownBoxes>();
     bool focusBack = false;
     QString shown;
-    OnDialog<axilo::TfrmLineNames>([&](axilo::TfrmLineNames& d) {
+    axilo::test::OnModal<axilo::TfrmLineNames>([&](axilo::TfrmLineNames& d) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         d.edLine->setFocus(Qt::OtherFocusReason);
         d.edLine->setText("");
@@ -306,7 +296,7 @@ TEST_F(PlotWindow, EditLegendRenamesACurveAndRefusesAnEmptyName)
     TGraphPlot g;
     Fill(g, 3);
     TPlotForm& form = Open(g);
-    OnDialog<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
+    axilo::test::OnModal<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
         EXPECT_EQ(d.windowTitle(), "Legend");
         EXPECT_EQ(d.edLine->text(), "Curve #1");  // the first entry is selected
         d.lbLines->setCurrentRow(1);
@@ -328,7 +318,7 @@ TEST_F(PlotWindow, EditLegendRenamesACurveAndRefusesAnEmptyName)
     EXPECT_GE(form.Legend()->width(), QFontMetrics(form.Legend()->font()).horizontalAdvance("Pile B&C *"));
 
     // Cancel changes nothing.
-    OnDialog<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
+    axilo::test::OnModal<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
         d.edLine->setText("Other");
         QTest::keyClick(d.edLine, Qt::Key_Return);
         d.btnCancel->click();
@@ -342,7 +332,7 @@ TEST_F(PlotWindow, ActiveCurvesRebuildsTheLegendAndTheCurveItems)
     TGraphPlot g;
     Fill(g, 5);
     TPlotForm& form = Open(g);
-    OnDialog<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
+    axilo::test::OnModal<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
         EXPECT_EQ(d.lbLines->item(0)->text().toStdString(), " yes :    Curve #1");
         d.SetKodeLines(0);
         d.SetKodeLines(2);
@@ -358,7 +348,7 @@ TEST_F(PlotWindow, ActiveCurvesRebuildsTheLegendAndTheCurveItems)
     EXPECT_EQ(form.Legend()->ItemText(0).toStdString(), "Curve #2 *");
 
     // Renaming curve 3 now changes legend entry 1.
-    OnDialog<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
+    axilo::test::OnModal<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
         d.lbLines->setCurrentRow(3);
         d.edLine->setText("Curve D");
         QTest::keyClick(d.edLine, Qt::Key_Return);
@@ -368,14 +358,14 @@ TEST_F(PlotWindow, ActiveCurvesRebuildsTheLegendAndTheCurveItems)
     EXPECT_EQ(form.Legend()->ItemText(1).toStdString(), "Curve D *");
 
     // All active again: entries appended; all inactive: none left.
-    OnDialog<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
+    axilo::test::OnModal<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
         d.btnAll->click();
         d.btnOK->click();
     });
     form.ActiveGraphsClick();
     EXPECT_EQ(form.LegendEntries().size(), 5u);
     EXPECT_EQ(form.CurveItems().size(), 5u);
-    OnDialog<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
+    axilo::test::OnModal<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
         d.btnNone->click();
         d.btnOK->click();
     });
@@ -544,7 +534,7 @@ TEST_F(PlotWindow, GraphTitleAppliesHoweverTheDialogCloses)
     Fill(g, 1);
     TPlotForm& form = Open(g);
     const int top = form.Layout().Plot.Top;
-    OnDialog<axilo::TfrmGraphCaption>([](axilo::TfrmGraphCaption& d) {
+    axilo::test::OnModal<axilo::TfrmGraphCaption>([](axilo::TfrmGraphCaption& d) {
         EXPECT_EQ(d.windowTitle(), "Graph Caption");
         EXPECT_TRUE(d.rbBottom->isChecked());
         d.edtCaption->setText("Shaft A");
@@ -556,7 +546,7 @@ TEST_F(PlotWindow, GraphTitleAppliesHoweverTheDialogCloses)
     EXPECT_TRUE(g.TitleOnTop);
     EXPECT_GT(form.Layout().Plot.Top, top);
 
-    OnDialog<axilo::TfrmGraphCaption>([](axilo::TfrmGraphCaption& d) {
+    axilo::test::OnModal<axilo::TfrmGraphCaption>([](axilo::TfrmGraphCaption& d) {
         d.edtCaption->clear();
         d.btnOK->click();
     });

@@ -339,6 +339,37 @@ int CoveredOutlinePixels(const QImage& Outlined, const QImage& Drawn, const TPix
     return covered;
 }
 
+// One drawing surface of the soil-column tests: the state a graph is drawn
+// in there, and the surface's size in pixels.
+struct DrawCase {
+    const char* name;
+    const char* picture;
+    std::function<TPlotDrawState(const TGraphPlot&)> state;
+    int width, height;
+};
+
+std::function<TPlotDrawState(const TGraphPlot&)> OnWindow(int w, int h, int ppi)
+{
+    return [w, h, ppi](const TGraphPlot& graph) { return WindowState(graph, w, h, ppi); };
+}
+
+// A 6 x 4 in bitmap.
+std::function<TPlotDrawState(const TGraphPlot&)> OnBitmap(int ppi)
+{
+    return [ppi](const TGraphPlot& graph) {
+        return axilo::BitmapDrawState(State(graph, 800, 600), {6 * ppi, 4 * ppi}, ppi);
+    };
+}
+
+// A letter page.
+std::function<TPlotDrawState(const TGraphPlot&)> OnLetterPage(int dpi)
+{
+    return [dpi](const TGraphPlot& graph) {
+        const axilo::TPrinterPage page{dpi, dpi, 17 * dpi / 2, 11 * dpi, 0, 0, 0, 0};
+        return axilo::PrinterDrawState(State(graph, 800, 600), page, {});
+    };
+}
+
 // Every band's label lies whole inside its column on the window, on bitmaps
 // and on printed pages. A label's ink is what is clearly darker in the
 // picture than in the same picture with blank labels, looked for well beyond
@@ -354,34 +385,15 @@ TEST_F(PlotRendering, EveryBandLabelIsDrawnWholeInsideItsColumn)
     FillSoilColumn(labelled, true, true);
     FillSoilColumn(blank, false, true);
     FillSoilColumn(outlined, false, false);
-    struct Case {
-        const char* name;
-        const char* picture;
-        std::function<TPlotDrawState(const TGraphPlot&)> state;
-        int width, height;
+    const std::vector<DrawCase> cases = {
+        {"window at 96 ppi", "plot_render_bands_window.png", OnWindow(800, 600, 96), 800, 600},
+        {"window at 144 ppi", "plot_render_bands_window_144ppi.png", OnWindow(1200, 900, 144), 1200, 900},
+        {"6 x 4 in bitmap at 72 ppi", "plot_render_bands_bitmap_72ppi.png", OnBitmap(72), 432, 288},
+        {"6 x 4 in bitmap at 300 ppi", "plot_render_bands_bitmap_300ppi.png", OnBitmap(300), 1800, 1200},
+        {"letter page at 300 dpi", "plot_render_bands_printed_300dpi.png", OnLetterPage(300), 2550, 3300},
+        {"letter page at 600 dpi", "plot_render_bands_printed_600dpi.png", OnLetterPage(600), 5100, 6600},
     };
-    const auto printed = [](int dpi) {
-        return [dpi](const TGraphPlot& graph) {
-            const axilo::TPrinterPage page{dpi, dpi, 17 * dpi / 2, 11 * dpi, 0, 0, 0, 0};  // letter
-            return axilo::PrinterDrawState(State(graph, 800, 600), page, {});
-        };
-    };
-    const auto bitmap = [](int ppi) {
-        return [ppi](const TGraphPlot& graph) {
-            return axilo::BitmapDrawState(State(graph, 800, 600), {6 * ppi, 4 * ppi}, ppi);
-        };
-    };
-    const std::vector<Case> cases = {
-        {"window at 96 ppi", "plot_render_bands_window.png",
-         [](const TGraphPlot& graph) { return WindowState(graph, 800, 600, 96); }, 800, 600},
-        {"window at 144 ppi", "plot_render_bands_window_144ppi.png",
-         [](const TGraphPlot& graph) { return WindowState(graph, 1200, 900, 144); }, 1200, 900},
-        {"6 x 4 in bitmap at 72 ppi", "plot_render_bands_bitmap_72ppi.png", bitmap(72), 432, 288},
-        {"6 x 4 in bitmap at 300 ppi", "plot_render_bands_bitmap_300ppi.png", bitmap(300), 1800, 1200},
-        {"letter page at 300 dpi", "plot_render_bands_printed_300dpi.png", printed(300), 2550, 3300},
-        {"letter page at 600 dpi", "plot_render_bands_printed_600dpi.png", printed(600), 5100, 6600},
-    };
-    for (const Case& c : cases) {
+    for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TPlotDrawState s = c.state(labelled);
         const QImage a = DrawOn(s, c.width, c.height);
@@ -465,24 +477,10 @@ void FillThinLayers(TGraphPlot& g, int Labelled, bool Patterned)
 // its label, and no label covers an outline.
 TEST_F(PlotRendering, ALabelOfAThinLayerStaysInsideItsBand)
 {
-    struct Case {
-        const char* name;
-        const char* picture;
-        std::function<TPlotDrawState(const TGraphPlot&)> state;
-        int width, height;
-    };
-    const auto printed = [](int dpi) {
-        return [dpi](const TGraphPlot& g) {
-            const axilo::TPrinterPage page{dpi, dpi, 17 * dpi / 2, 11 * dpi, 0, 0, 0, 0};  // letter
-            return axilo::PrinterDrawState(State(g, 800, 600), page, {});
-        };
-    };
-    const std::vector<Case> cases = {
-        {"window at 96 ppi", "plot_render_thin_bands_window.png",
-         [](const TGraphPlot& g) { return WindowState(g, 800, 600, 96); }, 800, 600},
-        {"6 x 4 in bitmap at 72 ppi", "plot_render_thin_bands_bitmap_72ppi.png",
-         [](const TGraphPlot& g) { return axilo::BitmapDrawState(State(g, 800, 600), {432, 288}, 72); }, 432, 288},
-        {"letter page at 300 dpi", "plot_render_thin_bands_printed_300dpi.png", printed(300), 2550, 3300},
+    const std::vector<DrawCase> cases = {
+        {"window at 96 ppi", "plot_render_thin_bands_window.png", OnWindow(800, 600, 96), 800, 600},
+        {"6 x 4 in bitmap at 72 ppi", "plot_render_thin_bands_bitmap_72ppi.png", OnBitmap(72), 432, 288},
+        {"letter page at 300 dpi", "plot_render_thin_bands_printed_300dpi.png", OnLetterPage(300), 2550, 3300},
     };
     TGraphPlot none, outlined, all, one;
     for (TGraphPlot* g : {&none, &outlined, &all, &one})
@@ -490,7 +488,7 @@ TEST_F(PlotRendering, ALabelOfAThinLayerStaysInsideItsBand)
     FillThinLayers(none, -2, true);
     FillThinLayers(outlined, -2, false);
     FillThinLayers(all, -1, true);
-    for (const Case& c : cases) {
+    for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TPlotDrawState s = c.state(all);
         const QImage blank = DrawOn(c.state(none), c.width, c.height);

@@ -143,10 +143,26 @@ exit_saving_water_table() {
     fail "the saved water table is '$wtd', not $1"
 }
 
-start_program() {
-  (cd "$work" && exec "$program" "$@") >>"$scratch/program.log" 2>&1 &
+# start_program_in FOLDER PROGRAM ARGS...: the program started in FOLDER.
+start_program_in() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec "$@") >>"$scratch/program.log" 2>&1 &
   app=$!
   pids+=("$app")
+}
+start_program() { start_program_in "$work" "$program" "$@"; }
+
+# Run Analysis from the Computation menu of $main; the run must end with
+# "Computations are completed." and its box close on Enter.
+run_completed() {
+  focus "$main"
+  keys alt+c r
+  box=$(wait_window '^Axilo 2012$' 60) || fail "no message box after Run Analysis"
+  text=$(box_text "$box")
+  grep -q 'Computations are completed\.' <<<"$text" || fail "message box says: $text"
+  keys Return
+  wait_gone "$box" || fail "the message box did not close on Enter"
 }
 
 # 1. The main window shows the project's display name.
@@ -240,9 +256,7 @@ cp "$fixtures/clay.axd" "$noengine/jobs/clay.axd"
 run_engine_on "$noengine/jobs/clay.axd" || fail "the engine did not make the earlier results"
 results_sums() { (cd "$noengine/jobs" && md5sum clay.axo clay.axp clay.axr); }
 before=$(results_sums) || fail "the earlier results are missing"
-(cd "$noengine/jobs" && exec "$noengine/program/axilo2012" clay.axd) >>"$scratch/program.log" 2>&1 &
-app=$!
-pids+=("$app")
+start_program_in "$noengine/jobs" "$noengine/program/axilo2012" clay.axd
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "the copied program shows no main window"
 sleep 1
 focus "$main"
@@ -313,9 +327,7 @@ named="$scratch/named"
 mkdir -p "$named"
 cp "$fixtures/clay.axd" "$named/pier.axo"
 before=$(cd "$named" && ls -A && md5sum pier.axo)
-(cd "$named" && exec "$program" pier.axo) >>"$scratch/program.log" 2>&1 &
-app=$!
-pids+=("$app")
+start_program_in "$named" "$program" pier.axo
 main=$(wait_window '^AXILO 2012\.7\.5 - Pier\.axo$' 30) || fail "no main window titled 'AXILO 2012.7.5 - Pier.axo'"
 sleep 1
 focus "$main"
@@ -344,18 +356,10 @@ step="9 results of other settings"
 other="$scratch/other"
 mkdir -p "$other"
 cp "$fixtures/clay.axd" "$other/clay.axd"
-(cd "$other" && exec "$program" clay.axd) >>"$scratch/program.log" 2>&1 &
-app=$!
-pids+=("$app")
+start_program_in "$other" "$program" clay.axd
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "no main window"
 sleep 1
-focus "$main"
-keys alt+c r
-box=$(wait_window '^Axilo 2012$' 60) || fail "no message box after Run Analysis"
-text=$(box_text "$box")
-grep -q 'Computations are completed\.' <<<"$text" || fail "message box says: $text"
-keys Return
-wait_gone "$box" || fail "the message box did not close on Enter"
+run_completed
 focus "$main"
 keys alt+t u s
 sleep 0.5
@@ -367,9 +371,7 @@ question=$(wait_window '^Axilo 2012$' 3) && fail "a save question after the save
 wait_exit "$app"
 results_sums() { (cd "$other" && md5sum clay.axo clay.axp clay.axr); }
 before=$(results_sums) || fail "the run left no results"
-(cd "$other" && exec "$program" clay.axd) >>"$scratch/program.log" 2>&1 &
-app=$!
-pids+=("$app")
+start_program_in "$other" "$program" clay.axd
 box=$(wait_window '^Axilo 2012$' 30) || fail "no message on opening the project"
 sleep 1
 [ "$(xdotool search --onlyvisible --name '^Axilo 2012$' | wc -l)" -eq 1 ] || fail "more than one message box"
@@ -410,24 +412,13 @@ step="10 open graph across a run"
 across="$scratch/across"
 mkdir -p "$across"
 cp "$fixtures/clay.axd" "$across/clay.axd"
-(cd "$across" && exec "$program" clay.axd) >>"$scratch/program.log" 2>&1 &
-app=$!
-pids+=("$app")
+start_program_in "$across" "$program" clay.axd
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay$' 30) || fail "no main window"
 # The pointer away from the graphs: no coordinate read-out in any caption.
 xdotool mousemove --sync 1279 1023
 sleep 1
-run_here() {
-  focus "$main"
-  keys alt+c r
-  box=$(wait_window '^Axilo 2012$' 60) || fail "no message box after Run Analysis"
-  text=$(box_text "$box")
-  grep -q 'Computations are completed\.' <<<"$text" || fail "message box says: $text"
-  keys Return
-  wait_gone "$box" || fail "the message box did not close on Enter"
-  sleep 1
-}
-run_here
+run_completed
+sleep 1
 focus "$main"
 keys alt+g s
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the skin friction graph did not open maximised"
@@ -436,7 +427,8 @@ shot 10-english-graph
 focus "$main"
 keys alt+t u s
 sleep 0.5
-run_here
+run_completed
+sleep 1
 main=$(wait_window '^AXILO 2012\.7\.5 - Clay - \[PlotForm\]$' 10) || fail "the graph window did not stay open across the run"
 sleep 1
 shot 10-open-graph-after-si-run

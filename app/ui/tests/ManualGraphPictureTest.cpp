@@ -4,7 +4,8 @@
 // column, as the user opens it.
 #include "ChangeActiveLines.h"
 #include "ChangeLineNames.h"
-#include "MainWindowFixture.h"
+#include "ResultsFixture.h"
+#include "ModalTesting.h"
 #include "PlotForm.h"
 #include "PlotGeometry.h"
 #include "ResultsController.h"
@@ -36,17 +37,7 @@ namespace {
 
 using G = ResultGraph;
 
-class ManualGraphPictureTest : public MainWindowTest {
-protected:
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        SetPlotViewFactory(previousViews);
-        SetPlotFormArea(nullptr);
-    }
-
-    TPlotViewFactory previousViews = SetPlotViewFactory({});
-};
+class ManualGraphPictureTest : public ResultsWindowTest {};
 
 // The point of Curve at Depth; fails the test when the curve has none there.
 const TFloatPoint* PointAtDepth(const TGraphPlot& Graph, int Curve, long double Depth)
@@ -57,18 +48,6 @@ const TFloatPoint* PointAtDepth(const TGraphPlot& Graph, int Curve, long double 
             return &line.GetPoint(j);
     ADD_FAILURE() << "curve " << Curve << " has no point at " << static_cast<double>(Depth) << " ft";
     return nullptr;
-}
-
-// Runs Body on the modal dialog of type D that the next call opens; fails
-// the test when another window is modal.
-template <class D>
-void OnDialog(std::function<void(D&)> Body)
-{
-    QTimer::singleShot(0, [Body] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        Body(*d);
-    });
 }
 
 // The texts of a list's entries.
@@ -93,11 +72,8 @@ bool ColourNear(const QImage& Image, TPixelPoint P, QColor Colour, int Reach)
 TEST_F(ManualGraphPictureTest, UltimateSkinFrictionOfEveryDiameterWithTheSoilColumn)
 {
     DecimalSeparatorScope dot('.');
-    const QString project = CopySample("sample.axd", dir.filePath("jobs"));
-    MainWindow& w = Open(project);
-    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
-    w.resize(1100, 800);
-    ShowActive(w);
+    TResultsController& results = ShowSample("sample.axd");
+    MainWindow& w = *window;
     w.Actions().Run->trigger();
     ASSERT_TRUE(w.PlotLoaded());
 
@@ -183,7 +159,7 @@ TEST_F(ManualGraphPictureTest, UltimateSkinFrictionOfEveryDiameterWithTheSoilCol
     // first chosen; the second is chosen for the picture. Cancel keeps the
     // names.
     bool legendShown = false;
-    OnDialog<TfrmLineNames>([&](TfrmLineNames& d) {
+    axilo::test::OnModal<TfrmLineNames>([&](TfrmLineNames& d) {
         legendShown = true;
         EXPECT_EQ(Entries(*d.lbLines), names);
         EXPECT_EQ(d.edLine->text().toStdString(), names[0]);
@@ -201,7 +177,7 @@ TEST_F(ManualGraphPictureTest, UltimateSkinFrictionOfEveryDiameterWithTheSoilCol
     // and its name; one is switched off in the dialog for the picture, which
     // Cancel leaves unapplied.
     bool activeShown = false;
-    OnDialog<TfrmActiveLines>([&](TfrmActiveLines& d) {
+    axilo::test::OnModal<TfrmActiveLines>([&](TfrmActiveLines& d) {
         activeShown = true;
         std::vector<std::string> listed;
         for (const std::string& name : names)

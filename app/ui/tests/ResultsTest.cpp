@@ -1,5 +1,5 @@
 // The run of the real engine from the main window, and its result graphs.
-#include "MainWindowFixture.h"
+#include "ResultsFixture.h"
 #include "PlotFileReader.h"
 #include "PlotForm.h"
 #include "PlotLegendList.h"
@@ -57,15 +57,8 @@ private:
     std::vector<const TGraphPlot*>& shown_;
 };
 
-class ResultsTest : public MainWindowTest {
+class ResultsTest : public ResultsWindowTest {
 protected:
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        SetPlotViewFactory(previousViews);
-        SetPlotFormArea(nullptr);
-    }
-
     // The sample project (clay over sand, diameters 3 to 5 ft) opened in a
     // window whose run uses Library.
     TResultsController& OpenSample(const QString& library = AXILO_ENGINE_LIBRARY)
@@ -93,9 +86,6 @@ protected:
     }
 
     QString RunFile(const char* extension) const { return dir.filePath(QString("jobs/clay over sand") + extension); }
-
-    QString project;
-    TPlotViewFactory previousViews = SetPlotViewFactory({});
 };
 
 TEST_F(ResultsTest, RunOfTheRealEngineFillsTheGraphs)
@@ -438,11 +428,8 @@ TEST_F(ResultsTest, ResultsOfARunWithOtherSettingsAreNotShownAsTheProjects)
 TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)
 {
     DecimalSeparatorScope dot('.');
-    project = CopySample("clay over sand.axd", dir.filePath("jobs"));
-    MainWindow& w = Open(project);
-    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
-    w.resize(1100, 800);
-    ShowActive(w);
+    TResultsController& results = ShowSample("clay over sand.axd");
+    MainWindow& w = *window;
     w.Actions().Run->trigger();
     ASSERT_TRUE(w.PlotLoaded());
 
@@ -484,11 +471,8 @@ TEST_F(ResultsTest, PicturesOfTheCombinedCapacityAndTheLoadSettlementGraphs)
 TEST_F(ResultsTest, SoilColumnTellsDecomposedRockFromGravellySand)
 {
     DecimalSeparatorScope dot('.');
-    project = CopySample("clay over sand.axd", dir.filePath("jobs"));
-    MainWindow& w = Open(project);
-    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
-    w.resize(1100, 800);
-    ShowActive(w);
+    TResultsController& results = ShowSample("clay over sand.axd");
+    MainWindow& w = *window;
     w.Actions().Run->trigger();
     ASSERT_TRUE(w.PlotLoaded());
     TGraphPlot& combined = results.Graphs().Graph(G::Combine);
@@ -586,11 +570,8 @@ TEST_F(ResultsTest, AGraphWindowLeftOpenAcrossARunShowsTheNewRunWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
-        MainWindow& w = Open(project);
-        TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
-        w.resize(1100, 800);
-        ShowActive(w);
+        TResultsController& results = ShowSample("clay over sand.axd");
+        MainWindow& w = *window;
         if (c.before)
             c.before(w);
         messages.clear();
@@ -667,11 +648,8 @@ TEST_F(ResultsTest, AGraphWindowClosesWhenARunRemovesItsResults)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
-        MainWindow& w = Open(project);
-        TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
-        w.resize(1100, 800);
-        ShowActive(w);
+        TResultsController& results = ShowSample("clay over sand.axd");
+        MainWindow& w = *window;
         w.Actions().Run->trigger();
         ASSERT_TRUE(w.PlotLoaded());
         Choose(w.Actions().FSSkinFriction);
@@ -710,11 +688,8 @@ TEST_F(ResultsTest, NewAndOpenClearWhatWasSetForTheGraphsOfTheProjectBefore)
 {
     for (const bool viaOpen : {false, true}) {
         SCOPED_TRACE(viaOpen ? "Open" : "New");
-        project = CopySample("clay over sand.axd", dir.filePath("jobs"));
-        MainWindow& w = Open(project);
-        TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
-        w.resize(1100, 800);
-        ShowActive(w);
+        TResultsController& results = ShowSample("clay over sand.axd");
+        MainWindow& w = *window;
         w.Actions().Run->trigger();
         ASSERT_TRUE(w.PlotLoaded());
         TGraphPlot& tip = results.Graphs().Graph(G::Tip);

@@ -144,9 +144,14 @@ bool TDataEditModel::TryNumber(long double& X) const
     }
 }
 
+std::string TDataEditModel::NumberText(long double X) const
+{
+    return DataEdit::FormatValue(hex_, ClampInto(X, LowLimit(), HighLimit()));
+}
+
 void TDataEditModel::SetNumber(long double X)
 {
-    text_ = DataEdit::FormatValue(hex_, ClampInto(X, LowLimit(), HighLimit()));
+    text_ = NumberText(X);
 }
 
 void TDataEditModel::SetMaxVal(long double X)

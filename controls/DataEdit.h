@@ -66,6 +66,8 @@ public:
     long double Number() const;
     // Clamps X into the limits and writes it as the text.
     void SetNumber(long double X);
+    // The text SetNumber(X) would write.
+    std::string NumberText(long double X) const;
 
     bool IntegerOnly() const { return integerOnly_; }
     // Turning it on brings both limits into the 32-bit integer range.

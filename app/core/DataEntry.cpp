@@ -154,9 +154,9 @@ int SandTipOption(bool FirstButton)
     return FirstButton ? 1 : 0;
 }
 
-long double StoredValue(const QString& ShownText, const QString& Text, long double ProjectValue, long double Entered)
+long double StoredValue(const QString& ProjectText, const QString& Text, long double ProjectValue, long double Entered)
 {
-    return Text == ShownText ? ProjectValue : Entered;
+    return Text == ProjectText ? ProjectValue : Entered;
 }
 
 }  // namespace axilo::DataEntry

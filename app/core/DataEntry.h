@@ -99,11 +99,12 @@ void StoreLoading(TProjectValues& Values, EWindow Window, bool Uplift, long doub
 int SandTipButton(int SandTipOption);
 int SandTipOption(bool FirstButton);
 
-// The value a numeric field stores: the project's own when the text is
-// still the one shown at activation (so a value that its text does not hold
-// to the last bit is not changed by merely visiting the window), else the
-// value entered.
-long double StoredValue(const QString& ShownText, const QString& Text, long double ProjectValue,
+// The value a numeric field stores: the project's own when the field's text
+// is the text that value shows (ProjectText), so that a value its text does
+// not hold to the last bit is not changed by merely visiting the window;
+// else the value entered. ProjectText is of the project's current value,
+// whatever the field showed before.
+long double StoredValue(const QString& ProjectText, const QString& Text, long double ProjectValue,
                         long double Entered);
 
 // The title window accepts one line of at most this many characters.

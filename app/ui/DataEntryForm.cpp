@@ -96,7 +96,7 @@ int TDataEntryForm::AddField(const DataEntry::TFieldSpec& Spec, QGridLayout* Gri
         note->setIndent(12);
         Grid->addWidget(note, Row++, Column);
     }
-    fields_.push_back({Spec, edit, label, {}});
+    fields_.push_back({Spec, edit, label});
     return Row;
 }
 
@@ -138,12 +138,8 @@ void TDataEntryForm::FormActivate()
     const TProjectValues values = context_.Values();
     for (auto& f : fields_) {
         f.Edit->SetUnits(values.Units);
-        if (!ShowsValue(f.Spec.Field, values)) {
-            f.ShownText.clear();  // what it shows is not the project's value
-            continue;
-        }
-        f.Edit->SetNumber(DataEntry::Value(values, f.Spec.Field));
-        f.ShownText = f.Edit->text();
+        if (ShowsValue(f.Spec.Field, values))
+            f.Edit->SetNumber(DataEntry::Value(values, f.Spec.Field));
     }
     LoadControls(values);
 }
@@ -176,8 +172,11 @@ bool TDataEntryForm::FormDeactivate()
             f.Edit->Validate();
             return Refuse(f.Edit);
         }
+        // Compared with the project's value as it is now, not as it was
+        // when the window was activated: a save or run since then may have
+        // stored another value, or the loading type replaced the factor.
         long double& value = DataEntry::Value(after, f.Spec.Field);
-        value = DataEntry::StoredValue(f.ShownText, f.Edit->text(), value, entered);
+        value = DataEntry::StoredValue(f.Edit->NumberText(value), f.Edit->text(), value, entered);
     }
     StoreControls(after);
     if (!(after == before))

@@ -101,7 +101,6 @@ private:
         DataEntry::TFieldSpec Spec;
         TDataEdit* Edit = nullptr;
         QLabel* Label = nullptr;
-        QString ShownText;  // the text loaded at activation
     };
 
     bool Refuse(TDataEdit* Edit);

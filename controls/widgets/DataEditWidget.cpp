@@ -31,6 +31,11 @@ void TDataEdit::SetNumber(long double X)
     setCursorPosition(0);  // also when the text stayed as it was
 }
 
+QString TDataEdit::NumberText(long double X) const
+{
+    return QString::fromStdString(model_.NumberText(X));
+}
+
 void TDataEdit::SetIntegerOnly(bool B)
 {
     model_.SetIntegerOnly(B);

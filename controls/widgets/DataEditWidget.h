@@ -23,6 +23,8 @@ public:
     long double Number() const;
     // Clamps X into the limits and shows it.
     void SetNumber(long double X);
+    // The text SetNumber(X) would show.
+    QString NumberText(long double X) const;
 
     bool IntegerOnly() const { return model_.IntegerOnly(); }
     void SetIntegerOnly(bool B);

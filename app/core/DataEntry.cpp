@@ -149,9 +149,9 @@ int SandTipButton(int SandTipOption)
     return SandTipOption == 1 ? 0 : SandTipOption == 0 ? 1 : -1;
 }
 
-int SandTipOption(bool FirstButton)
+int SandTipOption(int Button, int ProjectOption)
 {
-    return FirstButton ? 1 : 0;
+    return Button == 0 ? 1 : Button == 1 ? 0 : ProjectOption;
 }
 
 long double StoredValue(const QString& ProjectText, const QString& Text, long double ProjectValue, long double Entered)

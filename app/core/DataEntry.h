@@ -94,10 +94,11 @@ bool ReductionFactorEnabled(EWindow Window, bool Uplift);
 void StoreLoading(TProjectValues& Values, EWindow Window, bool Uplift, long double ReductionFactor);
 
 // End bearing in sands: which of the two buttons shows an option (0 the
-// first, 1 the second, -1 neither for an unknown option), and the option a
-// selection stores.
+// first, 1 the second, -1 neither for an unknown option), and the option
+// that storing the selected button (the same numbers) gives: with neither
+// selected the project keeps its own, unknown, option.
 int SandTipButton(int SandTipOption);
-int SandTipOption(bool FirstButton);
+int SandTipOption(int Button, int ProjectOption);
 
 // The value a numeric field stores: the project's own when the field's text
 // is the text that value shows (ProjectText), so that a value its text does

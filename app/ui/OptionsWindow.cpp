@@ -88,15 +88,11 @@ TDlgOptions::TDlgOptions(TDataEntryContext Context, QWidget* Parent)
     linearMore->setIndent(linear_->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, linear_) +
                           linear_->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, linear_));
     maximum_ = new QRadioButton(tr("Use maximum values at any depth"), group);
-    // Neither button is selected for an unknown option.
-    auto* buttons = new QButtonGroup(this);
-    buttons->setExclusive(false);
-    buttons->addButton(linear_);
-    buttons->addButton(maximum_);
-    connect(buttons, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* b, bool on) {
-        if (on)
-            (b == linear_ ? maximum_ : linear_)->setChecked(false);
-    });
+    // Exclusive: a click (or Space) on the selected button leaves it
+    // selected; the user can only move the choice to the other.
+    sandTip_ = new QButtonGroup(this);
+    sandTip_->addButton(linear_, 0);
+    sandTip_->addButton(maximum_, 1);
     groupLayout->addWidget(linear_);
     groupLayout->addWidget(linearMore);
     groupLayout->addWidget(maximum_);
@@ -114,14 +110,18 @@ void TDlgOptions::LoadControls(const TProjectValues& Values)
 {
     editor_->setText(Context().EditorPath());
     const int button = DataEntry::SandTipButton(Values.SandTipOption);
+    // An exclusive group cannot clear its selection: it is let go while
+    // neither is shown for an unknown option.
+    sandTip_->setExclusive(false);
     linear_->setChecked(button == 0);
     maximum_->setChecked(button == 1);
+    sandTip_->setExclusive(true);
 }
 
 void TDlgOptions::StoreControls(TProjectValues& Values)
 {
     Context().SetEditorPath(editor_->text());
-    Values.SandTipOption = DataEntry::SandTipOption(linear_->isChecked());
+    Values.SandTipOption = DataEntry::SandTipOption(sandTip_->checkedId(), Values.SandTipOption);
 }
 
 }  // namespace axilo

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,6 +42,7 @@ private:
     QPushButton* browse_ = nullptr;
     QRadioButton* linear_ = nullptr;
     QRadioButton* maximum_ = nullptr;
+    QButtonGroup* sandTip_ = nullptr;  // the two buttons, by the numbers of DataEntry::SandTipButton
 };
 
 }  // namespace axilo

@@ -193,8 +193,13 @@ TEST(DataEntryOptions, SandTipButtons)
     EXPECT_EQ(DataEntry::SandTipButton(0), 1);
     EXPECT_EQ(DataEntry::SandTipButton(2), -1);
     EXPECT_EQ(DataEntry::SandTipButton(-1), -1);
-    EXPECT_EQ(DataEntry::SandTipOption(true), 1);
-    EXPECT_EQ(DataEntry::SandTipOption(false), 0);
+    // The selected button decides whatever the project held.
+    EXPECT_EQ(DataEntry::SandTipOption(0, 0), 1);
+    EXPECT_EQ(DataEntry::SandTipOption(1, 1), 0);
+    EXPECT_EQ(DataEntry::SandTipOption(0, 7), 1);
+    // Storing what was shown gives back every option, an unknown one too.
+    for (const int option : {1, 0, 2, 7, -1})
+        EXPECT_EQ(DataEntry::SandTipOption(DataEntry::SandTipButton(option), option), option) << option;
 }
 
 TEST(DataEntryStore, UntouchedFieldKeepsTheProjectValueToTheLastBit)

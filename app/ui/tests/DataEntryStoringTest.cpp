@@ -1,10 +1,12 @@
 // What an entry window shows is what the project stores: a value typed back
 // after a save, a factor shown again by the loading buttons, on every path
 // that stores (Save, Save As, Run, closing the window), while a value left
-// untouched keeps the digits its field does not show.
+// untouched keeps the digits its field does not show. And a choice of two
+// buttons can only move from one to the other.
 #include "DataEditWidget.h"
 #include "DataEntryWindows.h"
 #include "LoadingForm.h"
+#include "OptionsWindow.h"
 #include "ProgramData.h"
 #include "ResultsFixture.h"
 #include "RunFiles.h"
@@ -232,6 +234,103 @@ TEST_F(DataEntryStoring, AFactorShownAgainByTheUpliftButtonIsStored)
             }
         }
     }
+}
+
+// A click on, or Space at, the selected button of a pair changes nothing;
+// a click on the other moves the choice and stores its value.
+TEST_F(DataEntryStoring, TheChoiceOfAButtonPairOnlyMoves)
+{
+    struct TPair {
+        const char* name;
+        QAction* TMainActions::*command;
+        TChildKind kind;
+        std::function<QRadioButton*(TDataEntryForm*)> first, second;  // first: the sample's choice
+        int TProjectValues::*stored;
+        int firstValue, secondValue;
+    };
+    const auto options = [](TDataEntryForm* f) { return static_cast<TDlgOptions*>(f); };
+    const auto loading = [](TDataEntryForm* f) { return static_cast<TLoadingForm*>(f); };
+    const TPair pairs[] = {
+        {"end bearing in sands", &TMainActions::ControlOptions, TChildKind::ControlOptions,
+         [&](TDataEntryForm* f) { return options(f)->LinearSandTip(); },
+         [&](TDataEntryForm* f) { return options(f)->MaximumSandTip(); }, &TProjectValues::SandTipOption, 1, 0},
+        {"loading, length window", &TMainActions::SpecifyLength, TChildKind::ShaftLength,
+         [&](TDataEntryForm* f) { return loading(f)->Compression(); },
+         [&](TDataEntryForm* f) { return loading(f)->Uplift(); }, &TProjectValues::LoadingType,
+         LoadingType::Compression, LoadingType::Uplift},
+        {"loading, load window", &TMainActions::SpecifyLoad, TChildKind::DesignLoad,
+         [&](TDataEntryForm* f) { return loading(f)->Compression(); },
+         [&](TDataEntryForm* f) { return loading(f)->Uplift(); }, &TProjectValues::LoadingType,
+         LoadingType::Compression, LoadingType::Uplift},
+    };
+    const std::pair<const char*, std::function<void(QRadioButton*)>> presses[] = {
+        {"click", &DataEntryStoring::Click},
+        {"Space",
+         [](QRadioButton* b) {
+             b->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(b, Qt::Key_Space);
+         }},
+    };
+    MainWindow& main = Start();
+    for (const TPair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        TDataEntryForm* form = Show(pair.command, pair.kind);
+        ASSERT_NE(form, nullptr);
+        QRadioButton* first = pair.first(form);
+        QRadioButton* second = pair.second(form);
+        const auto expectChoice = [&](QRadioButton* chosen, int value) {
+            main.Actions().Save->trigger();
+            EXPECT_TRUE(chosen->isChecked());
+            EXPECT_FALSE((chosen == first ? second : first)->isChecked());
+            EXPECT_EQ(main.Project().Values().*pair.stored, value);
+            EXPECT_EQ(Saved().*pair.stored, value);
+        };
+        // Every press on the selected button leaves the choice where it is.
+        const auto pressSelected = [&](QRadioButton* chosen, int value) {
+            for (const auto& [how, press] : presses) {
+                SCOPED_TRACE(how);
+                press(chosen);
+                expectChoice(chosen, value);
+            }
+        };
+        expectChoice(first, pair.firstValue);
+        pressSelected(first, pair.firstValue);
+        Click(second);
+        expectChoice(second, pair.secondValue);
+        pressSelected(second, pair.secondValue);
+        Click(first);
+        expectChoice(first, pair.firstValue);
+    }
+}
+
+// An unknown sand option shows neither button and is kept by every store
+// until the user picks one.
+TEST_F(DataEntryStoring, AnUnknownSandOptionIsKeptUntilOneIsPicked)
+{
+    MainWindow& main = Start([](TProjectValues& v) { v.SandTipOption = 7; });
+    auto* options = Show<TDlgOptions>(&TMainActions::ControlOptions, TChildKind::ControlOptions);
+    ASSERT_NE(options, nullptr);
+    const auto expectNeither = [&] {
+        EXPECT_FALSE(options->LinearSandTip()->isChecked());
+        EXPECT_FALSE(options->MaximumSandTip()->isChecked());
+        EXPECT_EQ(main.Project().SandTipOption(), 7);
+        EXPECT_EQ(Saved().SandTipOption, 7);
+    };
+    main.Actions().Save->trigger();
+    expectNeither();
+    // Another value of the window stored, and the window left and back.
+    Type(options->Field(EField::OutputIncrement), QStringLiteral("2"));
+    main.Actions().Save->trigger();
+    EXPECT_EQ(Saved().OutputIncrement, 2);
+    main.Actions().WaterTable->trigger();
+    ASSERT_EQ(Show(&TMainActions::ControlOptions, TChildKind::ControlOptions), options);
+    main.Actions().Save->trigger();
+    expectNeither();
+
+    Click(options->MaximumSandTip());
+    main.Actions().Save->trigger();
+    EXPECT_TRUE(options->MaximumSandTip()->isChecked());
+    EXPECT_EQ(Saved().SandTipOption, 0);
 }
 
 }  // namespace

@@ -476,10 +476,15 @@ void TTableGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void TTableGrid::wheelEvent(QWheelEvent* event)
 {
-    const int steps = -event->angleDelta().y() / 120;
+    WheelScroll(event);
+}
+
+void TTableGrid::WheelScroll(QWheelEvent* Event)
+{
+    const int steps = -Event->angleDelta().y() / 120;
     if (steps != 0)
         SetTopLeft(LeftCol(), TopRow() + steps);
-    event->accept();
+    Event->accept();
 }
 
 void TTableGrid::focusInEvent(QFocusEvent* event)

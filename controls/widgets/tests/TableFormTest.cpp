@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ShownBoxes.h"
 #include "Table.h"
+#include "WheelTesting.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -973,4 +975,98 @@ TEST_F(TableFormTest, BadCellThenOneClickOnAnotherWindowShowsOneBox)
     EXPECT_EQ(area_->activeSubWindow(), window);
     EXPECT_EQ(form->Grid()->Cell(1, 1), "4**");
     EXPECT_EQ(t.a.GetFloat(0), 0);
+}
+
+// The wheel over a drop-down list the user has not focused scrolls the grid,
+// as over any other cell, and changes no layer: a layer's soil type (and
+// with it its parameter table) changes only by a deliberate pick.
+TEST_F(TableFormTest, WheelOverAnUnfocusedListScrollsTheGridAndChangesNoLayer)
+{
+    SoilTables s;
+    s.layers.SetRowCount(12);
+    s.layers.Column(0)->SetInt(3, 2);  // layer 4 is clay
+    TTableForm* form = Open(s.layers);
+    auto* window = qobject_cast<QMdiSubWindow*>(form->Window());
+    // Layer 4's parameter window is open and holds a value.
+    QTest::mouseClick(form->CellEditor(2, 3), Qt::LeftButton);
+    TGridTable* clay = s.SubTable(3);
+    ASSERT_NE(clay, nullptr);
+    ASSERT_NE(FormOf(*clay), nullptr);
+    clay->Column(1)->SetFloat(0, 2500);
+    const QPointer<QWidget> clayWindow = FormOf(*clay)->Window();
+    area_->setActiveSubWindow(window);
+    s.layers.SetChanged(false);
+    const auto types = [&] {
+        std::vector<int> v;
+        for (int r = 0; r < s.layers.RowCount(); ++r)
+            v.push_back(s.layers.Column(0)->GetInt(r));
+        return v;
+    };
+    const std::vector<int> before = types();
+    const auto expectLayersAsTheyWere = [&] {
+        Flush();
+        EXPECT_EQ(types(), before);
+        EXPECT_FALSE(clayWindow.isNull());
+        EXPECT_FALSE(s.layers.IsChanged());
+        ASSERT_EQ(s.SubTable(3), clay);
+        EXPECT_EQ(clay->Column(1)->GetFloat(0), 2500);
+    };
+
+    // Ten of the twelve layers are shown: the grid scrolls by two at most.
+    struct Turn {
+        const char* over;
+        int position;  // visible column: 0 the soil types, 2 the row buttons
+        int index;     // shown row
+        int notches;   // towards the user
+        int top;       // first data row shown after it
+    };
+    const Turn turns[] = {
+        {"layer 4's list", 0, 3, 1, 1},
+        {"a list, past the bottom", 0, 3, 2, 2},
+        {"a row button", 2, 0, -1, 1},
+        {"the last list shown, past the top", 0, 9, -3, 0},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.over);
+        axilo::test::TurnWheel(form->CellEditor(t.position, t.index), t.notches);
+        EXPECT_EQ(form->TopDataRow(), t.top);
+        expectLayersAsTheyWere();
+        if (HasFatalFailure())
+            return;
+    }
+    // The lists show the layers of the rows they lie over.
+    auto* combo = qobject_cast<QComboBox*>(form->CellEditor(0, 3));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), 1);
+
+    // A table that cannot scroll: the wheel does nothing.
+    SoilTables few;
+    few.layers.SetRowCount(3);
+    TTableForm* fewForm = Open(few.layers);
+    few.layers.SetChanged(false);
+    axilo::test::TurnWheel(fewForm->CellEditor(0, 1), 2);
+    EXPECT_EQ(fewForm->TopDataRow(), 0);
+    EXPECT_EQ(few.layers.Column(0)->GetInt(1), 1);
+    EXPECT_FALSE(few.layers.IsChanged());
+    few.layers.CloseForm();
+    Flush();
+
+    // Once the user has focused the list, it takes the wheel: layer 4 turns
+    // to shale, its clay table and window go.
+    area_->setActiveSubWindow(window);
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(combo->hasFocus());
+    axilo::test::TurnWheel(combo, 1);
+    Flush();
+    EXPECT_EQ(form->TopDataRow(), 0);
+    EXPECT_EQ(s.layers.Column(0)->GetInt(3), 3);
+    EXPECT_TRUE(clayWindow.isNull());
+    EXPECT_TRUE(s.layers.IsChanged());
+    // A pick by key renews the row again: a fresh clay table.
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(s.layers.Column(0)->GetInt(3), 2);
+    ASSERT_NE(s.SubTable(3), nullptr);
+    EXPECT_EQ(s.SubTable(3)->Column(1)->GetFloat(0), 0);
+    EXPECT_EQ(types()[3], 2);
+    EXPECT_TRUE(messages_.empty());
 }

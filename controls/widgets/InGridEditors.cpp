@@ -1,11 +1,13 @@
 #include "InGridEditors.h"
 
+#include "AltChords.h"
 #include "ColumnTypes.h"
 #include "Table.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QWheelEvent>
@@ -132,6 +134,9 @@ bool TInGridEditors::eventFilter(QObject* Watched, QEvent* Event)
         wheel->accept();
         return true;
     }
+    case QEvent::KeyPress:
+        // A list would search for the chord's letter.
+        return IsAltChordText(*static_cast<QKeyEvent*>(Event));
     default:
         return false;
     }

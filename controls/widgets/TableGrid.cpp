@@ -1,5 +1,6 @@
 #include "TableGrid.h"
 
+#include "AltChords.h"
 #include "GridTableModel.h"
 
 #include <QApplication>
@@ -508,9 +509,11 @@ void TTableGrid::keyPressEvent(QKeyEvent* event)
 
 bool TTableGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress)
-        if (HandleKey(static_cast<QKeyEvent*>(event), true))
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsAltChordText(*key) || HandleKey(key, true))
             return true;
+    }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 

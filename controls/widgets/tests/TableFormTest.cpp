@@ -1070,3 +1070,86 @@ TEST_F(TableFormTest, WheelOverAnUnfocusedListScrollsTheGridAndChangesNoLayer)
     EXPECT_EQ(types()[3], 2);
     EXPECT_TRUE(messages_.empty());
 }
+
+// An Alt chord is a command: one that matches no enabled access key types
+// nothing into a cell (neither in the soil-layer window nor in a parameter
+// window) nor into a drop-down list, while the same key without Alt, and a
+// character typed with AltGr, are text as ever.
+TEST_F(TableFormTest, AnAltChordTypesNothingIntoACellOrAList)
+{
+    SoilTables s;
+    s.layers.SetRowCount(1);
+    TTableForm* form = Open(s.layers);
+    const int hr = form->Controller().HeaderRows();
+    ASSERT_FALSE(form->BtnDel()->isEnabled());
+    QLineEdit* editor = form->Grid()->Editor();
+    ASSERT_EQ(form->Grid()->Col(), 2);  // the depth
+
+    struct Chord {
+        const char* name;
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shows;  // the cell's text after "5" and the chord
+    };
+    const Chord chords[] = {
+        {"Alt+D, Delete Row greyed", 'd', Qt::AltModifier, "5"},
+        {"Alt+E", 'e', Qt::AltModifier, "5"},
+        {"Shift+Alt+E", 'E', Qt::AltModifier | Qt::ShiftModifier, "5"},
+        {"Alt+2", '2', Qt::AltModifier, "5"},
+        {"Alt+Space", ' ', Qt::AltModifier, "5"},
+        {"D without Alt", 'd', Qt::NoModifier, "5d"},
+        {"AltGr's @", '@', Qt::GroupSwitchModifier, "5@"},
+        {"AltGr's @ with Alt held too", '@', Qt::AltModifier | Qt::GroupSwitchModifier, "5@"},
+    };
+    for (const Chord& c : chords) {
+        SCOPED_TRACE(c.name);
+        Type(form, "5");
+        QTest::keyClick(editor, c.key, c.modifiers);
+        EXPECT_EQ(editor->text().toStdString(), c.shows);
+        EXPECT_EQ(form->Grid()->Cell(2, hr).toStdString(), c.shows);
+        EXPECT_EQ(s.layers.RowCount(), 1);
+    }
+
+    // Alt+E and Enter on a cell whose text is selected store nothing, in
+    // this window and in a parameter window.
+    Type(form, "12.5");
+    Enter(form);
+    ASSERT_EQ(s.layers.Column(1)->GetFloat(0), 12.5L);
+    form->Grid()->PlaceCurrent(2, hr);
+    editor->selectAll();
+    QTest::keyClick(editor, 'e', Qt::AltModifier);
+    Enter(form);
+    EXPECT_EQ(s.layers.Column(1)->GetFloat(0), 12.5L);
+
+    QTest::mouseClick(form->CellEditor(2, 0), Qt::LeftButton);
+    TTableForm* sand = FormOf(*s.SubTable(0));
+    ASSERT_NE(sand, nullptr);
+    ASSERT_TRUE(sand->Grid()->Editor()->hasFocus());
+    sand->Grid()->Editor()->selectAll();
+    QTest::keyClick(sand->Grid()->Editor(), 'e', Qt::AltModifier);
+    Enter(sand);
+    EXPECT_EQ(s.SubTable(0)->Column(0)->GetFloat(0), 0);
+    EXPECT_EQ(sand->Grid()->Cell(1, sand->Controller().HeaderRows()), "0");
+
+    // An access key that matches an enabled button still works, and types
+    // nothing either.
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->Window()));
+    form->Grid()->PlaceCurrent(2, hr);
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, 'a', Qt::AltModifier);
+    // The button clicks itself a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.layers.RowCount() == 2; }));
+    EXPECT_EQ(form->Grid()->Cell(2, hr), "12.5");
+
+    // A focused soil-type list: Alt+G picks nothing; G picks gravelly sand.
+    auto* combo = qobject_cast<QComboBox*>(form->CellEditor(0, 0));
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, 'g', Qt::AltModifier);
+    EXPECT_EQ(s.layers.Column(0)->GetInt(0), 1);
+    QTest::keyClick(combo, 'g');
+    EXPECT_EQ(s.layers.Column(0)->GetInt(0), 8);
+    EXPECT_TRUE(messages_.empty());
+}

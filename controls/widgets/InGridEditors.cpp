@@ -1,13 +1,16 @@
 #include "InGridEditors.h"
 
+#include "AltChords.h"
 #include "ColumnTypes.h"
 #include "Table.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -101,6 +104,7 @@ QWidget* TInGridEditors::Make(TColumn* Column, int Index)
             if (OnEnter)
                 OnEnter(*e, Index);
         });
+        combo->installEventFilter(this);
         return combo;
     }
     auto* button = new QPushButton(host_);
@@ -111,7 +115,31 @@ QWidget* TInGridEditors::Make(TColumn* Column, int Index)
             if (OnClick)
                 OnClick(*t, Index);
         });
+    button->installEventFilter(this);
     return button;
+}
+
+bool TInGridEditors::eventFilter(QObject* Watched, QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::Wheel: {
+        // A list the user has focused takes the wheel; over any other
+        // editor the wheel scrolls the grid, as over the cells.
+        const auto* combo = qobject_cast<const QComboBox*>(Watched);
+        if (combo && combo->hasFocus())
+            return false;
+        auto* wheel = static_cast<QWheelEvent*>(Event);
+        if (OnWheel)
+            OnWheel(wheel);
+        wheel->accept();
+        return true;
+    }
+    case QEvent::KeyPress:
+        // A list would search for the chord's letter.
+        return IsAltChordText(*static_cast<QKeyEvent*>(Event));
+    default:
+        return false;
+    }
 }
 
 void TInGridEditors::Discard(TSlot& Slot, std::size_t From)

@@ -3,6 +3,8 @@
 // column, a button per shown row of a table column. They are made, laid out
 // and removed here and nowhere else; what they show (the chosen item, the
 // button's caption) is asked of the column for the row they lie over.
+// A list takes the mouse wheel only once the user has focused it: turned
+// over the cells to scroll, the wheel must not change a row's choice.
 #pragma once
 
 #include "TableFormController.h"
@@ -12,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QWheelEvent;
 class QWidget;
 
 namespace axilo {
@@ -53,6 +56,11 @@ public:
     std::function<void(TEnumColumn& Column, int Index, int Item)> OnChoose;
     std::function<void(TEnumColumn& Column, int Index)> OnEnter;
     std::function<void(TTableColumn& Column, int Index)> OnClick;
+    // The wheel over an editor that does not take it: the grid's.
+    std::function<void(QWheelEvent* Event)> OnWheel;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     struct TSlot {

@@ -93,6 +93,7 @@ TTableForm::TTableForm(TGridTable& Table, bool Modal, QMdiArea* Area) : table_(&
     editors_->OnChoose = [this](TEnumColumn& c, int i, int item) { ComboChanged(c, i, item); };
     editors_->OnEnter = [this](TEnumColumn& c, int i) { ComboEntered(c, i); };
     editors_->OnClick = [this](TTableColumn& c, int i) { RowButtonClicked(c, i); };
+    editors_->OnWheel = [this](QWheelEvent* e) { grid_->WheelScroll(e); };
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
 

@@ -1,5 +1,6 @@
 #include "TableGrid.h"
 
+#include "AltChords.h"
 #include "GridTableModel.h"
 
 #include <QApplication>
@@ -476,10 +477,15 @@ void TTableGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void TTableGrid::wheelEvent(QWheelEvent* event)
 {
-    const int steps = -event->angleDelta().y() / 120;
+    WheelScroll(event);
+}
+
+void TTableGrid::WheelScroll(QWheelEvent* Event)
+{
+    const int steps = -Event->angleDelta().y() / 120;
     if (steps != 0)
         SetTopLeft(LeftCol(), TopRow() + steps);
-    event->accept();
+    Event->accept();
 }
 
 void TTableGrid::focusInEvent(QFocusEvent* event)
@@ -503,9 +509,11 @@ void TTableGrid::keyPressEvent(QKeyEvent* event)
 
 bool TTableGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress)
-        if (HandleKey(static_cast<QKeyEvent*>(event), true))
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsAltChordText(*key) || HandleKey(key, true))
             return true;
+    }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 

@@ -20,6 +20,7 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QWheelEvent;
 
 namespace axilo {
 
@@ -73,6 +74,10 @@ public:
     void SetScrollBarsShown(bool Horizontal, bool Vertical);
     int VScrollBarWidth() const;
     int HScrollBarHeight() const;
+
+    // Scrolls the rows by the wheel's notches. The wheel over the controls
+    // that lie over the cells comes here too.
+    void WheelScroll(QWheelEvent* Event);
 
     QLineEdit* Editor() const { return editor_; }
     // The selected range (from the cell pressed to the cell dragged to).

@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ShownBoxes.h"
 #include "Table.h"
+#include "WheelTesting.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -973,4 +975,181 @@ TEST_F(TableFormTest, BadCellThenOneClickOnAnotherWindowShowsOneBox)
     EXPECT_EQ(area_->activeSubWindow(), window);
     EXPECT_EQ(form->Grid()->Cell(1, 1), "4**");
     EXPECT_EQ(t.a.GetFloat(0), 0);
+}
+
+// The wheel over a drop-down list the user has not focused scrolls the grid,
+// as over any other cell, and changes no layer: a layer's soil type (and
+// with it its parameter table) changes only by a deliberate pick.
+TEST_F(TableFormTest, WheelOverAnUnfocusedListScrollsTheGridAndChangesNoLayer)
+{
+    SoilTables s;
+    s.layers.SetRowCount(12);
+    s.layers.Column(0)->SetInt(3, 2);  // layer 4 is clay
+    TTableForm* form = Open(s.layers);
+    auto* window = qobject_cast<QMdiSubWindow*>(form->Window());
+    // Layer 4's parameter window is open and holds a value.
+    QTest::mouseClick(form->CellEditor(2, 3), Qt::LeftButton);
+    TGridTable* clay = s.SubTable(3);
+    ASSERT_NE(clay, nullptr);
+    ASSERT_NE(FormOf(*clay), nullptr);
+    clay->Column(1)->SetFloat(0, 2500);
+    const QPointer<QWidget> clayWindow = FormOf(*clay)->Window();
+    area_->setActiveSubWindow(window);
+    s.layers.SetChanged(false);
+    const auto types = [&] {
+        std::vector<int> v;
+        for (int r = 0; r < s.layers.RowCount(); ++r)
+            v.push_back(s.layers.Column(0)->GetInt(r));
+        return v;
+    };
+    const std::vector<int> before = types();
+    const auto expectLayersAsTheyWere = [&] {
+        Flush();
+        EXPECT_EQ(types(), before);
+        EXPECT_FALSE(clayWindow.isNull());
+        EXPECT_FALSE(s.layers.IsChanged());
+        ASSERT_EQ(s.SubTable(3), clay);
+        EXPECT_EQ(clay->Column(1)->GetFloat(0), 2500);
+    };
+
+    // Ten of the twelve layers are shown: the grid scrolls by two at most.
+    struct Turn {
+        const char* over;
+        int position;  // visible column: 0 the soil types, 2 the row buttons
+        int index;     // shown row
+        int notches;   // towards the user
+        int top;       // first data row shown after it
+    };
+    const Turn turns[] = {
+        {"layer 4's list", 0, 3, 1, 1},
+        {"a list, past the bottom", 0, 3, 2, 2},
+        {"a row button", 2, 0, -1, 1},
+        {"the last list shown, past the top", 0, 9, -3, 0},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.over);
+        axilo::test::TurnWheel(form->CellEditor(t.position, t.index), t.notches);
+        EXPECT_EQ(form->TopDataRow(), t.top);
+        expectLayersAsTheyWere();
+        if (HasFatalFailure())
+            return;
+    }
+    // The lists show the layers of the rows they lie over.
+    auto* combo = qobject_cast<QComboBox*>(form->CellEditor(0, 3));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), 1);
+
+    // A table that cannot scroll: the wheel does nothing.
+    SoilTables few;
+    few.layers.SetRowCount(3);
+    TTableForm* fewForm = Open(few.layers);
+    few.layers.SetChanged(false);
+    axilo::test::TurnWheel(fewForm->CellEditor(0, 1), 2);
+    EXPECT_EQ(fewForm->TopDataRow(), 0);
+    EXPECT_EQ(few.layers.Column(0)->GetInt(1), 1);
+    EXPECT_FALSE(few.layers.IsChanged());
+    few.layers.CloseForm();
+    Flush();
+
+    // Once the user has focused the list, it takes the wheel: layer 4 turns
+    // to shale, its clay table and window go.
+    area_->setActiveSubWindow(window);
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(combo->hasFocus());
+    axilo::test::TurnWheel(combo, 1);
+    Flush();
+    EXPECT_EQ(form->TopDataRow(), 0);
+    EXPECT_EQ(s.layers.Column(0)->GetInt(3), 3);
+    EXPECT_TRUE(clayWindow.isNull());
+    EXPECT_TRUE(s.layers.IsChanged());
+    // A pick by key renews the row again: a fresh clay table.
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(s.layers.Column(0)->GetInt(3), 2);
+    ASSERT_NE(s.SubTable(3), nullptr);
+    EXPECT_EQ(s.SubTable(3)->Column(1)->GetFloat(0), 0);
+    EXPECT_EQ(types()[3], 2);
+    EXPECT_TRUE(messages_.empty());
+}
+
+// An Alt chord is a command: one that matches no enabled access key types
+// nothing into a cell (neither in the soil-layer window nor in a parameter
+// window) nor into a drop-down list, while the same key without Alt, and a
+// character typed with AltGr, are text as ever.
+TEST_F(TableFormTest, AnAltChordTypesNothingIntoACellOrAList)
+{
+    SoilTables s;
+    s.layers.SetRowCount(1);
+    TTableForm* form = Open(s.layers);
+    const int hr = form->Controller().HeaderRows();
+    ASSERT_FALSE(form->BtnDel()->isEnabled());
+    QLineEdit* editor = form->Grid()->Editor();
+    ASSERT_EQ(form->Grid()->Col(), 2);  // the depth
+
+    struct Chord {
+        const char* name;
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shows;  // the cell's text after "5" and the chord
+    };
+    const Chord chords[] = {
+        {"Alt+D, Delete Row greyed", 'd', Qt::AltModifier, "5"},
+        {"Alt+E", 'e', Qt::AltModifier, "5"},
+        {"Shift+Alt+E", 'E', Qt::AltModifier | Qt::ShiftModifier, "5"},
+        {"Alt+2", '2', Qt::AltModifier, "5"},
+        {"Alt+Space", ' ', Qt::AltModifier, "5"},
+        {"D without Alt", 'd', Qt::NoModifier, "5d"},
+        {"AltGr's @", '@', Qt::GroupSwitchModifier, "5@"},
+        {"AltGr's @ with Alt held too", '@', Qt::AltModifier | Qt::GroupSwitchModifier, "5@"},
+    };
+    for (const Chord& c : chords) {
+        SCOPED_TRACE(c.name);
+        Type(form, "5");
+        QTest::keyClick(editor, c.key, c.modifiers);
+        EXPECT_EQ(editor->text().toStdString(), c.shows);
+        EXPECT_EQ(form->Grid()->Cell(2, hr).toStdString(), c.shows);
+        EXPECT_EQ(s.layers.RowCount(), 1);
+    }
+
+    // Alt+E and Enter on a cell whose text is selected store nothing, in
+    // this window and in a parameter window.
+    Type(form, "12.5");
+    Enter(form);
+    ASSERT_EQ(s.layers.Column(1)->GetFloat(0), 12.5L);
+    form->Grid()->PlaceCurrent(2, hr);
+    editor->selectAll();
+    QTest::keyClick(editor, 'e', Qt::AltModifier);
+    Enter(form);
+    EXPECT_EQ(s.layers.Column(1)->GetFloat(0), 12.5L);
+
+    QTest::mouseClick(form->CellEditor(2, 0), Qt::LeftButton);
+    TTableForm* sand = FormOf(*s.SubTable(0));
+    ASSERT_NE(sand, nullptr);
+    ASSERT_TRUE(sand->Grid()->Editor()->hasFocus());
+    sand->Grid()->Editor()->selectAll();
+    QTest::keyClick(sand->Grid()->Editor(), 'e', Qt::AltModifier);
+    Enter(sand);
+    EXPECT_EQ(s.SubTable(0)->Column(0)->GetFloat(0), 0);
+    EXPECT_EQ(sand->Grid()->Cell(1, sand->Controller().HeaderRows()), "0");
+
+    // An access key that matches an enabled button still works, and types
+    // nothing either.
+    area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->Window()));
+    form->Grid()->PlaceCurrent(2, hr);
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, 'a', Qt::AltModifier);
+    // The button clicks itself a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.layers.RowCount() == 2; }));
+    EXPECT_EQ(form->Grid()->Cell(2, hr), "12.5");
+
+    // A focused soil-type list: Alt+G picks nothing; G picks gravelly sand.
+    auto* combo = qobject_cast<QComboBox*>(form->CellEditor(0, 0));
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, 'g', Qt::AltModifier);
+    EXPECT_EQ(s.layers.Column(0)->GetInt(0), 1);
+    QTest::keyClick(combo, 'g');
+    EXPECT_EQ(s.layers.Column(0)->GetInt(0), 8);
+    EXPECT_TRUE(messages_.empty());
 }

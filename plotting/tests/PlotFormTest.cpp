@@ -652,14 +652,18 @@ TEST_F(PlotWindow, ALegendGrownByTheDialogsStaysWhollyInView)
             g.GetLine(i).Name = std::vector<std::string>{"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}[std::size_t(i)];
         TPlotForm& form = Open(g);
         axilo::TPlotLegendList* legend = form.Legend();
-        if (c.activeCurves) {
-            // Two curves listed; the third, of a long name, is added below.
-            g.GetLine(2).Name = "RENAMED-4.0 (upper)";
+        // Active Curves: the third curve switched off or on again.
+        const auto toggleThird = [&form] {
             axilo::test::OnModal<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
                 d.SetKodeLines(2);
                 d.btnOK->click();
             });
             form.ActiveGraphsClick();
+        };
+        if (c.activeCurves) {
+            // Two curves listed; the third, of a long name, is added below.
+            g.GetLine(2).Name = "RENAMED-4.0 (upper)";
+            toggleThird();
             ASSERT_EQ(legend->Count(), 2);
         }
         const QSize client = form.Canvas()->size();
@@ -672,11 +676,7 @@ TEST_F(PlotWindow, ALegendGrownByTheDialogsStaysWhollyInView)
         const int top = legend->y();
 
         if (c.activeCurves) {
-            axilo::test::OnModal<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
-                d.SetKodeLines(2);
-                d.btnOK->click();
-            });
-            form.ActiveGraphsClick();
+            toggleThird();
         } else {
             axilo::test::OnModal<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
                 d.lbLines->setCurrentRow(1);

@@ -297,8 +297,8 @@ void TResultGraphs::Fill(const PlotData& Data, const GraphSettings& Settings, co
         AddLayerBands(Graph(g), Layers);
     }
     SetUnits(Settings.Units);
-    // Whole now: an open window drops what it set up from the graph before,
-    // and one of a graph that this run does not have closes.
+    // Whole now: an open window drops what it set up from the graph before;
+    // the window of a graph that this run does not have closes.
     const int flag = Data.SettlementFlag();
     for (int g = 0; g < kResultGraphCount; ++g) {
         const G graph = static_cast<G>(g);

@@ -255,12 +255,17 @@ void TPlotForm::FormResize()
     layout_ = WindowLayout(in);
     // The window's size comes from the window system some time after it
     // is made: until the user moves the legend it stays in its corner.
+    KeepLegendInView();
+    canvas_->update();
+}
+
+void TPlotForm::KeepLegendInView()
+{
     if (legendAnchored_)
         PlaceLegend();
     else
-        legend_->move(KeepInside(legend_->x(), legend_->width(), in.Width),
-                      KeepInside(legend_->y(), legend_->height(), in.Height));
-    canvas_->update();
+        legend_->move(KeepInside(legend_->x(), legend_->width(), canvas_->width()),
+                      KeepInside(legend_->y(), legend_->height(), canvas_->height()));
 }
 
 void TPlotForm::PaintCanvas(QPainter& Painter)
@@ -565,7 +570,9 @@ void TPlotForm::mLineNameClick()
     ApplyLineNames(*graph_, edited, entries_);
     for (std::size_t e = 0; e < curveItems_.size(); ++e)
         curveItems_[e]->setText(MenuText(entries_[e].Text));
+    // Widened for a longer name, the list keeps its right edge in view.
     WidenLegend();
+    KeepLegendInView();
     RefreshLegend();
 }
 
@@ -587,6 +594,7 @@ void TPlotForm::ActiveGraphsClick()
     for (int i = 0; i < graph_->GetLineCount() && i < chosen.size(); ++i)
         graph_->GetLine(i).Active = chosen[i] == QLatin1String(kActiveState);
     SetLegend(ActiveLegend(*graph_));
+    KeepLegendInView();
     RefreshLegend();
 }
 

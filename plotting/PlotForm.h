@@ -134,6 +134,9 @@ private:
     void SetLegend(std::vector<TLegendEntry> Entries);
     void AppendCurveItem(int Entry);
     void WidenLegend();
+    // After the list grew: back in its corner until the user moved it, else
+    // kept wholly inside the client area.
+    void KeepLegendInView();
     void ResizeLegendHeight();
     void RefreshLegend();
     int FontHeight() const;

@@ -87,6 +87,10 @@ void TPlotLegendList::mouseReleaseEvent(QMouseEvent*)
 
 void TPlotLegendList::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // Only the left button's: two quick right clicks over the list (the
+    // way to zoom out twice) must not hide a curve.
+    if (event->button() != Qt::LeftButton)
+        return;
     const int e = EntryAt(event->position().toPoint());
     if (e >= 0)
         emit EntryDoubleClicked(e);

@@ -1,7 +1,7 @@
 // The legend list of the plot window: one line per legend entry in the
 // curve's colour, " *" after the text while the curve is drawn. Any button
-// drags it within its parent; a double click asks for the entry's curve to
-// be shown or hidden.
+// drags it within its parent; a left double click asks for the entry's
+// curve to be shown or hidden.
 #pragma once
 
 #include <QWidget>

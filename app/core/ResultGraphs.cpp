@@ -135,6 +135,20 @@ std::string DiameterName(const GraphSettings& Settings, int I)
     return "Dia=" + FormatGeneral(Settings.MinDiameter + step * I, 8) + (si ? " m" : " ft");
 }
 
+bool RunHasGraph(ResultGraph Graph, int SettlementFlag)
+{
+    switch (Graph) {
+    case G::Upper:
+    case G::Lower:
+    case G::CombinedSettle:
+        return SettlementFlag != 0;
+    case G::Load:
+        return false;
+    default:
+        return true;
+    }
+}
+
 TResultGraphs::TResultGraphs()
 {
     for (const Layout& l : kLayout) {
@@ -283,9 +297,16 @@ void TResultGraphs::Fill(const PlotData& Data, const GraphSettings& Settings, co
         AddLayerBands(Graph(g), Layers);
     }
     SetUnits(Settings.Units);
-    // Whole now: an open window drops what it set up from the graph before.
-    for (TGraphPlot& g : graphs_)
-        g.Refilled();
+    // Whole now: an open window drops what it set up from the graph before;
+    // the window of a graph that this run does not have closes.
+    const int flag = Data.SettlementFlag();
+    for (int g = 0; g < kResultGraphCount; ++g) {
+        const G graph = static_cast<G>(g);
+        if (RunHasGraph(graph, flag))
+            Graph(graph).Refilled();
+        else
+            Graph(graph).DropForm();
+    }
 }
 
 }  // namespace axilo

@@ -68,6 +68,13 @@ LayerBand LayerBandOf(int SoilType);
 // eight significant digits that the engine gets.
 std::string DiameterName(const GraphSettings& Settings, int I);
 
+// Whether a run has the graph: the Graphics menu offers only these, and a
+// refill closes the window of any other. A run with one load-settlement
+// curve per diameter (settlement flag 0: every tip in rock or intermediate
+// geomaterial) has no upper or lower bound, and so no combined
+// load-settlement graph; the layout's load distribution graph is no run's.
+bool RunHasGraph(ResultGraph Graph, int SettlementFlag);
+
 class TResultGraphs {
 public:
     // The graphs with their captions, axis titles and unit codes.
@@ -82,7 +89,8 @@ public:
     // adds the layer bands of Layers to the depth graphs. Blocks with fewer
     // rows than the longest repeat their last point; a diameter without
     // bound curves keeps them at the origin. Open plot windows then show
-    // their graphs as new windows would.
+    // their graphs as new windows would, except those of graphs that the
+    // run does not have (RunHasGraph): they close.
     void Fill(const PlotData& Data, const GraphSettings& Settings, const std::vector<SoilLayer>& Layers);
 
     // Gives every graph the unit system.

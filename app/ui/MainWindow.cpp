@@ -11,6 +11,7 @@
 #include "ProgramFolder.h"
 #include "ProgramInfo.h"
 #include "ProjectValues.h"
+#include "ResultsController.h"
 #include "RunFiles.h"
 #include "TableForm.h"
 
@@ -477,10 +478,10 @@ void MainWindow::GraphicsMenuStep()
     const bool shown = PlotLoaded() && QFileInfo::exists(ProjectRunFile(kPlotDataExtension));
     for (QAction* item : a.GraphicsItems)
         item->setEnabled(shown);
-    // One load-settlement curve per diameter: no bounds to show.
-    if (Project().SettlementFlag() == 0)
-        for (QAction* bound : {a.UpperBound, a.LowerBound, a.CombinedSettlement})
-            bound->setEnabled(false);
+    // Nor a graph that the run does not have (no bounds, for one).
+    for (const auto& [item, graph] : GraphCommands(a))
+        if (!RunHasGraph(graph, Project().SettlementFlag()))
+            item->setEnabled(false);
 }
 
 void MainWindow::WindowMenuStep()

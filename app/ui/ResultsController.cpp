@@ -18,16 +18,9 @@
 
 namespace axilo {
 
-TResultsController::TResultsController(MainWindow& Main, QString EngineLibrary)
-    : QObject(&Main), main_(Main), engineLibrary_(std::move(EngineLibrary))
+std::vector<std::pair<QAction*, ResultGraph>> GraphCommands(const TMainActions& a)
 {
-    const TMainActions& a = Main.Actions();
-    Main.OnCommand(a.Run, [this] { Run(); });
-    Main.OnCommand(a.ToolRun, [this] { Run(); });
-    a.Run->setEnabled(true);
-    a.ToolRun->setEnabled(true);
-
-    const std::pair<QAction*, ResultGraph> commands[] = {
+    return {
         {a.SkinFriction, ResultGraph::Skin},
         {a.TipResistance, ResultGraph::Tip},
         {a.TotalCapacity, ResultGraph::Total},
@@ -43,7 +36,18 @@ TResultsController::TResultsController(MainWindow& Main, QString EngineLibrary)
         {a.ToolCombinedPlot, ResultGraph::Combine},
         {a.ToolLoadSettlement, ResultGraph::Axial},
     };
-    for (const auto& [action, graph] : commands)
+}
+
+TResultsController::TResultsController(MainWindow& Main, QString EngineLibrary)
+    : QObject(&Main), main_(Main), engineLibrary_(std::move(EngineLibrary))
+{
+    const TMainActions& a = Main.Actions();
+    Main.OnCommand(a.Run, [this] { Run(); });
+    Main.OnCommand(a.ToolRun, [this] { Run(); });
+    a.Run->setEnabled(true);
+    a.ToolRun->setEnabled(true);
+
+    for (const auto& [action, graph] : GraphCommands(a))
         Main.OnCommand(action, [this, graph = graph] { graphs_.Graph(graph).Show(); });
 
     Main.SetPlotReader([this](const QString& file, bool showErrors) { return ReadPlotFile(file, showErrors); });

@@ -9,9 +9,19 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
+class QAction;
+
 namespace axilo {
 
 class MainWindow;
+struct TMainActions;
+
+// The graph commands of the Graphics menu and the two tool-bar buttons,
+// each with the graph it shows.
+std::vector<std::pair<QAction*, ResultGraph>> GraphCommands(const TMainActions& Actions);
 
 class TResultsController : public QObject {
     Q_OBJECT

@@ -627,4 +627,113 @@ TEST_F(PlotWindow, SampleGraphPicture)
     EXPECT_GT(red, 100);
 }
 
+// The legend list grown by a longer name (Edit Legend) or by more curves
+// (Active Curves) is as wide as its set-up makes it, each entry with " *"
+// and a quarter inch, and stays wholly in view: in the corner of the plot
+// area until the user moves it, else inside the client area where it was.
+TEST_F(PlotWindow, ALegendGrownByTheDialogsStaysWhollyInView)
+{
+    struct Case {
+        const char* name;
+        bool dragged;  // to the right edge of the client area first
+        bool activeCurves;  // else Edit Legend
+    };
+    const std::vector<Case> cases = {
+        {"a longer name", false, false},
+        {"a longer name in the list the user moved", true, false},
+        {"more curves", false, true},
+        {"more curves in the list the user moved", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGraphPlot g;
+        Fill(g, 3);
+        for (int i = 0; i < 3; ++i)
+            g.GetLine(i).Name = std::vector<std::string>{"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}[std::size_t(i)];
+        TPlotForm& form = Open(g);
+        axilo::TPlotLegendList* legend = form.Legend();
+        // Active Curves: the third curve switched off or on again.
+        const auto toggleThird = [&form] {
+            axilo::test::OnModal<axilo::TfrmActiveLines>([](axilo::TfrmActiveLines& d) {
+                d.SetKodeLines(2);
+                d.btnOK->click();
+            });
+            form.ActiveGraphsClick();
+        };
+        if (c.activeCurves) {
+            // Two curves listed; the third, of a long name, is added below.
+            g.GetLine(2).Name = "RENAMED-4.0 (upper)";
+            toggleThird();
+            ASSERT_EQ(legend->Count(), 2);
+        }
+        const QSize client = form.Canvas()->size();
+        if (c.dragged) {
+            QTest::mousePress(legend, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseMove(legend, QPoint(5 + client.width(), 5 - 200));
+            QTest::mouseRelease(legend, Qt::LeftButton, {}, QPoint(5, 5));
+            ASSERT_EQ(legend->geometry().right() + 1, client.width());
+        }
+        const int top = legend->y();
+
+        if (c.activeCurves) {
+            toggleThird();
+        } else {
+            axilo::test::OnModal<axilo::TfrmLineNames>([](axilo::TfrmLineNames& d) {
+                d.lbLines->setCurrentRow(1);
+                d.edLine->setText("RENAMED-3.5");
+                QTest::keyClick(d.edLine, Qt::Key_Return);
+                d.btnOK->click();
+            });
+            form.mLineNameClick();
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(legend->Count(), 3);
+        const QFontMetrics fm(legend->font());
+        for (int e = 0; e < 3; ++e)
+            EXPECT_GE(legend->width(), fm.horizontalAdvance(legend->ItemText(e)) + form.Canvas()->logicalDpiX() / 4)
+                << legend->ItemText(e).toStdString();
+        EXPECT_EQ(legend->ItemText(c.activeCurves ? 2 : 1).toStdString(),
+                  c.activeCurves ? "RENAMED-4.0 (upper) *" : "RENAMED-3.5 *");
+        const QRect r = legend->geometry();
+        EXPECT_GE(r.left(), 0);
+        EXPECT_GE(r.top(), 0);
+        EXPECT_LE(r.right() + 1, client.width());
+        EXPECT_LE(r.bottom() + 1, client.height());
+        if (c.dragged) {
+            EXPECT_EQ(r.right() + 1, client.width());
+            EXPECT_EQ(r.top(), top);
+        } else {
+            EXPECT_EQ(r.right() + 1, form.Layout().Plot.Right);
+            EXPECT_EQ(r.bottom() + 1, form.Layout().Plot.Bottom);
+        }
+        if (!c.dragged && !c.activeCurves) {
+            EXPECT_TRUE(form.Window()->grab().save(QDir(AXILO_PICTURES).filePath("plot_legend_renamed.png")));
+        }
+    }
+}
+
+// Only the left double click on a legend entry hides or shows its curve;
+// two quick right clicks over the list (the way to zoom out twice) or a
+// middle double click leave it alone.
+TEST_F(PlotWindow, OnlyALeftDoubleClickOnALegendEntryTogglesItsCurve)
+{
+    TGraphPlot g;
+    Fill(g, 3);
+    TPlotForm& form = Open(g);
+    axilo::TPlotLegendList* legend = form.Legend();
+    const QPoint entry1(10, 1 + 16 + 8);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        QTest::mouseDClick(legend, button, {}, entry1);
+        EXPECT_TRUE(g.GetLine(1).Shown);
+        EXPECT_EQ(legend->ItemText(1).toStdString(), "Curve #2 *");
+        EXPECT_TRUE(form.CurveItems()[1]->isChecked());
+    }
+    QTest::mouseDClick(legend, Qt::LeftButton, {}, entry1);
+    EXPECT_FALSE(g.GetLine(1).Shown);
+    EXPECT_FALSE(form.CurveItems()[1]->isChecked());
+    QTest::mouseDClick(legend, Qt::LeftButton, {}, entry1);
+    EXPECT_TRUE(g.GetLine(1).Shown);
+}
+
 }  // namespace

@@ -327,3 +327,81 @@ TEST(ResultGraphsTest, LayerBandsOnTheDepthGraphsOnly)
     AddLayerBands(empty, kClayOverSand);
     EXPECT_EQ(empty.GetLayerCount(), 0);
 }
+
+namespace {
+
+// A plot window that records what its graph told it.
+class TRecordingView : public TPlotView {
+public:
+    TRecordingView(G graph, std::vector<std::pair<G, std::string>>& log) : graph_(graph), log_(log) {}
+    void ShowView() override {}
+    void Drop() override
+    {
+        log_.push_back({graph_, "dropped"});
+        delete this;
+    }
+    void LinesChanged() override {}
+    void DataChanged() override {}
+    void Refilled() override { log_.push_back({graph_, "refilled"}); }
+
+private:
+    G graph_;
+    std::vector<std::pair<G, std::string>>& log_;
+};
+
+}  // namespace
+
+// The graphs a run has: the bound graphs and the combined load-settlement
+// graph only with bounds (settlement flag above 0); a refill closes the open
+// window of every other graph and redraws the rest.
+TEST(ResultGraphsTest, ARefillClosesTheWindowOfEveryGraphTheRunDoesNotHave)
+{
+    const std::set<G> bounded{G::Upper, G::Lower, G::CombinedSettle};
+    for (int flag : {0, 1, 3}) {
+        SCOPED_TRACE(flag);
+        for (int i = 0; i < kResultGraphCount; ++i) {
+            const G graph = static_cast<G>(i);
+            const bool expected = graph != G::Load && (flag != 0 || !bounded.contains(graph));
+            EXPECT_EQ(RunHasGraph(graph, flag), expected) << i;
+        }
+    }
+
+    std::vector<std::pair<G, std::string>> log;
+    TResultGraphs g;
+    const TPlotViewFactory previous = SetPlotViewFactory([&](TGraphPlot& plot) -> TPlotView* {
+        for (int i = 0; i < kResultGraphCount; ++i)
+            if (&g.Graph(static_cast<G>(i)) == &plot)
+                return new TRecordingView(static_cast<G>(i), log);
+        return nullptr;
+    });
+    PlotData bounds;
+    bounds.Blocks = {MakeBlock(2, 3, 3), MakeBlock(2, 3, 3)};
+    PlotData single;
+    single.Blocks = {MakeBlock(2, 3, 0), MakeBlock(2, 3, 0)};
+    const GraphSettings settings{1, 2, 1, 3, 2.5L, 3.0L};
+    g.Fill(bounds, settings, kClayOverSand);
+    for (int i = 0; i < kResultGraphCount; ++i)
+        g.Graph(static_cast<G>(i)).Show();
+
+    // A run without bounds: their three windows close, the others redraw.
+    g.Fill(single, settings, kClayOverSand);
+    std::vector<std::pair<G, std::string>> expected;
+    for (int i = 0; i < kResultGraphCount; ++i) {
+        const G graph = static_cast<G>(i);
+        const bool has = graph != G::Load && !bounded.contains(graph);
+        expected.push_back({graph, has ? "refilled" : "dropped"});
+        EXPECT_EQ(g.Graph(graph).FormCreated(), has) << i;
+    }
+    EXPECT_EQ(log, expected);
+
+    // With bounds again, every open window redraws.
+    log.clear();
+    g.Fill(bounds, settings, kClayOverSand);
+    expected.clear();
+    for (int i = 0; i < kResultGraphCount; ++i)
+        if (g.Graph(static_cast<G>(i)).FormCreated())
+            expected.push_back({static_cast<G>(i), "refilled"});
+    EXPECT_EQ(expected.size(), 9u);
+    EXPECT_EQ(log, expected);
+    SetPlotViewFactory(previous);
+}

@@ -852,5 +852,113 @@ TEST_F(ResultsTest, RunThatChangesNothingLeavesNothingToSaveInEveryLocale)
     }
 }
 
+// A run whose tip lies in weak rock has one load-settlement curve per
+// diameter and no bounds. The windows of the two bound graphs and of the
+// combined load-settlement graph, left open from a run with the tip in
+// clay, close (their menu items are greyed, nothing shows those graphs);
+// the window of a graph the run has shows the new run. Back in clay, the
+// three open again with the bounds.
+TEST_F(ResultsTest, AGraphWindowTheNewRunDoesNotHaveCloses)
+{
+    DecimalSeparatorScope dot('.');
+    // Clay to 10 ft over weak rock to 40 ft; the shaft length decides where
+    // the tip lies.
+    QDir().mkpath(dir.filePath("jobs"));
+    project = dir.filePath("jobs/weak rock.axd");
+    {
+        QFile fixture(AXILO_ENGINE_FIXTURES "/igm_weakrock_english.axd");
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QByteArray text = fixture.readAll();
+        ASSERT_EQ(text.count("\n2 50 25 2.5 3"), 1);
+        text.replace("\n2 50 25 2.5 3", "\n2 50 1 2.5 3");  // record 5: shaft length 1 ft
+        QFile copy(project);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        ASSERT_EQ(copy.write(text), text.size());
+    }
+    MainWindow& w = Open(project);
+    TResultsController& results = InstallResults(w, AXILO_ENGINE_LIBRARY);
+    w.resize(1100, 800);
+    ShowActive(w);
+    ASSERT_EQ(w.Project().ShaftLength(), 1.0L);
+    const TMainActions& a = w.Actions();
+    const std::vector<std::pair<QAction*, G>> bounds = {
+        {a.UpperBound, G::Upper}, {a.LowerBound, G::Lower}, {a.CombinedSettlement, G::CombinedSettle}};
+    const std::vector<std::string> diameters = {"Dia=3 ft", "Dia=3.5 ft"};
+
+    // The bound curves of a run: the upper one above the trend, the lower
+    // one below, at the same settlement.
+    const auto expectBounds = [&] {
+        for (const auto& [command, graph] : bounds) {
+            SCOPED_TRACE(int(graph));
+            Choose(command);
+            ASSERT_TRUE(results.Graphs().Graph(graph).FormCreated());
+        }
+        const TGraphPlot& trend = results.Graphs().Graph(G::Axial);
+        const TGraphPlot& upper = results.Graphs().Graph(G::Upper);
+        const TGraphPlot& lower = results.Graphs().Graph(G::Lower);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const TFloatPoint& t = trend.GetLine(i).GetPoint(15);
+            const TFloatPoint& u = upper.GetLine(i).GetPoint(15);
+            const TFloatPoint& l = lower.GetLine(i).GetPoint(15);
+            EXPECT_GT(t.Y, 0);
+            EXPECT_EQ(u.Y, t.Y);
+            EXPECT_EQ(l.Y, t.Y);
+            EXPECT_GT(u.X, t.X);
+            EXPECT_LT(l.X, t.X);
+        }
+    };
+
+    messages.clear();
+    a.Run->trigger();
+    ASSERT_EQ(messages, std::vector<std::string>{kCompleted});
+    ASSERT_NE(w.Project().SettlementFlag(), 0);  // clay tip: trend and bounds
+    expectBounds();
+    Choose(a.LoadSettlement);
+    TGraphPlot& trend = results.Graphs().Graph(G::Axial);
+    auto* trendForm = dynamic_cast<TPlotForm*>(trend.PlotForm());
+    ASSERT_NE(trendForm, nullptr);
+    const TFloatPoint clayTop = trend.GetLine(0).GetPoint(15);
+    trendForm->SetRange({0, 1, 0, 1});  // zoomed in, to be set up anew
+    ASSERT_EQ(w.MdiArea()->subWindowList().size(), 4);
+
+    w.Project().SetShaftLength(25);  // the tip in weak rock
+    messages.clear();
+    a.Run->trigger();
+    ASSERT_EQ(messages, std::vector<std::string>{kCompleted});
+    ASSERT_EQ(w.Project().SettlementFlag(), 0);
+    ASSERT_TRUE(w.PlotLoaded());
+
+    for (const auto& [command, graph] : bounds) {
+        SCOPED_TRACE(int(graph));
+        EXPECT_FALSE(results.Graphs().Graph(graph).FormCreated());
+        emit a.GraphicsMenu->aboutToShow();
+        EXPECT_FALSE(command->isEnabled());
+    }
+    // Only the averaged window is left, showing the rock run whole.
+    ASSERT_EQ(w.MdiArea()->subWindowList(), QList<QMdiSubWindow*>{qobject_cast<QMdiSubWindow*>(trendForm->Window())});
+    ASSERT_EQ(trend.PlotForm(), trendForm);
+    ExpectWindowShowsItsGraph(*trendForm, trend, diameters);
+    EXPECT_NE(trend.GetLine(0).GetPoint(15).X, clayTop.X);
+    EXPECT_TRUE(a.LoadSettlement->isEnabled());
+
+    w.Project().SetShaftLength(1);  // back in clay
+    messages.clear();
+    a.Run->trigger();
+    ASSERT_EQ(messages, std::vector<std::string>{kCompleted});
+    ASSERT_NE(w.Project().SettlementFlag(), 0);
+    expectBounds();
+    for (const auto& [command, graph] : bounds) {
+        SCOPED_TRACE(int(graph));
+        auto* form = dynamic_cast<TPlotForm*>(results.Graphs().Graph(graph).PlotForm());
+        ASSERT_NE(form, nullptr);
+        ExpectWindowShowsItsGraph(*form, results.Graphs().Graph(graph),
+                                  graph == G::CombinedSettle
+                                      ? std::vector<std::string>{"  Trend (Averaged)", "  Upper Bound", "  Lower Bound"}
+                                      : diameters);
+    }
+    EXPECT_EQ(trend.GetLine(0).GetPoint(15).X, clayTop.X);
+}
+
 }  // namespace
 }  // namespace axilo::test

@@ -164,7 +164,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Files dropped anywhere on the window or its children (application-
-    // wide, as an edit box would otherwise take the file's name as text).
+    // wide, as an edit box would otherwise take the file's name as text);
+    // requests to close the window while a save step asks the user.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

@@ -47,7 +47,9 @@ struct TScriptedDialogs : TMainDialogs {
     std::deque<TAnswer> answers;    // empty: the test did not expect the question
     std::deque<QString> openNames;  // one per Open dialog; empty string: cancelled
     std::deque<QString> saveNames;  // one per Save dialog
+    std::deque<TDiskFileAnswer> diskAnswers;  // empty: the file was not expected to change
     int questions = 0;
+    int diskQuestions = 0;
     int openDialogs = 0;
     int saveDialogs = 0;
     int openFilterChosen = -1;      // the filter the user picks, -1: leave it
@@ -62,6 +64,17 @@ struct TScriptedDialogs : TMainDialogs {
         }
         const TAnswer a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    TDiskFileAnswer AskDiskFileChanged(QWidget*, const QString&) override
+    {
+        ++diskQuestions;
+        if (diskAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question about the file on disk";
+            return TDiskFileAnswer::Cancel;
+        }
+        const TDiskFileAnswer a = diskAnswers.front();
+        diskAnswers.pop_front();
         return a;
     }
     QString OpenProject(QWidget*, int& Filter) override

@@ -4,6 +4,7 @@
 #include "ProjectDocument.h"
 
 #include "ColumnTypes.h"
+#include "ScriptedAnswers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -45,13 +46,7 @@ struct TScriptedHost : TProjectHost {
     TSaveAnswer AskSaveChanges() override
     {
         ++questions;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected save question";
-            return TSaveAnswer::Cancel;
-        }
-        const TSaveAnswer a = answers.front();
-        answers.pop_front();
-        return a;
+        return test::NextAnswer(answers, "save question", TSaveAnswer::Cancel);
     }
     QString AskOpenFile(int& Filter) override
     {
@@ -69,13 +64,7 @@ struct TScriptedHost : TProjectHost {
     TDiskFileAnswer AskDiskFileChanged(const QString& FileName) override
     {
         diskQuestions.push_back(FileName);
-        if (diskAnswers.empty()) {
-            ADD_FAILURE() << "unexpected question about the file on disk";
-            return TDiskFileAnswer::Cancel;
-        }
-        const TDiskFileAnswer a = diskAnswers.front();
-        diskAnswers.pop_front();
-        return a;
+        return test::NextAnswer(diskAnswers, "question about the file on disk", TDiskFileAnswer::Cancel);
     }
     void ShowMessage(const std::string& Message) override { messages.push_back(Message); }
     bool CommitActiveChild() override

@@ -8,6 +8,7 @@
 #include "Desktop.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,24 +59,12 @@ struct TScriptedDialogs : TMainDialogs {
     TAnswer AskSaveChanges(QWidget*) override
     {
         ++questions;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected save question";
-            return TAnswer::Cancel;
-        }
-        const TAnswer a = answers.front();
-        answers.pop_front();
-        return a;
+        return NextAnswer(answers, "save question", TAnswer::Cancel);
     }
     TDiskFileAnswer AskDiskFileChanged(QWidget*, const QString&) override
     {
         ++diskQuestions;
-        if (diskAnswers.empty()) {
-            ADD_FAILURE() << "unexpected question about the file on disk";
-            return TDiskFileAnswer::Cancel;
-        }
-        const TDiskFileAnswer a = diskAnswers.front();
-        diskAnswers.pop_front();
-        return a;
+        return NextAnswer(diskAnswers, "question about the file on disk", TDiskFileAnswer::Cancel);
     }
     QString OpenProject(QWidget*, int& Filter) override
     {

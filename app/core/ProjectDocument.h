@@ -127,7 +127,7 @@ public:
     // (FileChangedOnDisk), asks first: the file on disk then takes the
     // project's place as Open would load it (every child window closed;
     // true when it was read whole), is written over, or is left as it is
-    // (false). Either way the file on disk is never lost unasked.
+    // (false): it is never written over unasked.
     bool Save();
     // The Save dialog; the project is written under the chosen name, which
     // then becomes its name. A name ProjectSaveRefusal refuses, or one that

@@ -3,13 +3,13 @@
 #include "MessageBoxes.h"
 #include "SaveFileDialog.h"
 
-#include <QPushButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 namespace axilo {
 

@@ -234,6 +234,7 @@ TEST(TheQuestionAboutTheFileOnDisk, NamesTheFileAndEachButtonGivesItsAnswer)
         OnModal<QMessageBox>([&](QMessageBox& box) {
             text = box.text();
             EXPECT_EQ(box.buttons().size(), 3) << c.what;
+            EXPECT_TRUE(box.grab().save(QStringLiteral(AXILO_PICTURES "/disk_file_question.png")));
             c.act(box);
         });
         EXPECT_EQ(TMainDialogs().AskDiskFileChanged(nullptr, file), c.answer) << c.what;

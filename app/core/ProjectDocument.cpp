@@ -5,10 +5,38 @@
 #include "RunFiles.h"
 #include "SaveTarget.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace axilo {
+
+namespace {
+
+// A digest of the file's contents; none when it cannot be read.
+std::optional<QByteArray> ContentsDigest(const QString& Path)
+{
+    QFile file(Path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return std::nullopt;
+    return hash.result();
+}
+
+// Counts a save step under way for as long as it lives.
+class TSaveStep {
+public:
+    explicit TSaveStep(int& Steps) : steps_(Steps) { ++steps_; }
+    ~TSaveStep() { --steps_; }
+    TSaveStep(const TSaveStep&) = delete;
+    TSaveStep& operator=(const TSaveStep&) = delete;
+
+private:
+    int& steps_;
+};
+
+}  // namespace
 
 std::string ProjectSaveRefusal(const QString& FileName)
 {
@@ -44,6 +72,7 @@ bool TProjectDocument::QuerySave()
 {
     if (!IsModified())
         return true;
+    const TSaveStep step(saveSteps_);
     switch (host_.AskSaveChanges()) {
     case TSaveAnswer::Yes:
         // A save that is cancelled or fails keeps the project.
@@ -66,7 +95,11 @@ bool TProjectDocument::QueryClose()
 
 void TProjectDocument::Load(const QString& Path, bool CurrentLayout)
 {
+    // Taken before reading: a file changed while it is read then counts as
+    // changed since, and the next save asks.
+    const std::optional<QByteArray> contents = ContentsDigest(Path);
     const std::string message = project_->CreateFromFile(Path, CurrentLayout);
+    diskContents_ = contents;
     if (!message.empty())
         host_.ShowMessage(message);
     emit FileNameChanged(project_->FileName());
@@ -79,6 +112,7 @@ bool TProjectDocument::New()
     const bool replaced = QuerySave() && host_.CloseChildWindows();
     if (replaced) {
         project_->Create();
+        diskContents_.reset();
         emit FileNameChanged(project_->FileName());
         emit ProjectReplaced();
         // A new project has no results.
@@ -136,6 +170,35 @@ QString TProjectDocument::Folder()
 // ---------------------------------------------------------------------------
 // Save, Save As
 
+void TProjectDocument::RememberDiskFile()
+{
+    diskContents_ = ContentsDigest(project_->FileName());
+}
+
+bool TProjectDocument::FileChangedOnDisk() const
+{
+    if (project_->NeedsSaveAs())
+        return false;
+    const QString& path = project_->FileName();
+    if (!QFileInfo::exists(path))
+        return false;
+    const std::optional<QByteArray> now = ContentsDigest(path);
+    return !now || !diskContents_ || *now != *diskContents_;
+}
+
+bool TProjectDocument::ReloadFromDisk()
+{
+    if (!host_.CloseChildWindows())
+        return false;
+    // A copy: loading first gives the project a new project's name.
+    const QString path = project_->FileName();
+    Load(path, project_->CurrentFormat());
+    ApplyLrfdColumns();
+    // A file not read to its end has said why; what was read is shown, and
+    // nothing may take it for the whole project.
+    return !project_->NeedsSaveAs();
+}
+
 bool TProjectDocument::Write()
 {
     const std::string message = project_->SaveToFile();
@@ -143,18 +206,31 @@ bool TProjectDocument::Write()
         host_.ShowMessage(message);
         return false;
     }
+    RememberDiskFile();
     return true;
 }
 
 bool TProjectDocument::Save()
 {
+    const TSaveStep step(saveSteps_);
     if (project_->NeedsSaveAs())
         return SaveAs();
+    if (FileChangedOnDisk()) {
+        switch (host_.AskDiskFileChanged(project_->FileName())) {
+        case TDiskFileAnswer::UseDiskFile:
+            return ReloadFromDisk();
+        case TDiskFileAnswer::WriteOver:
+            break;
+        case TDiskFileAnswer::Cancel:
+            return false;
+        }
+    }
     return Write();
 }
 
 bool TProjectDocument::SaveAs()
 {
+    const TSaveStep step(saveSteps_);
     const QString title = QStringLiteral("Save %1 As").arg(DisplayName(project_->FileName()));
     const QString chosen = host_.AskSaveFile(project_->FileName(), title);
     if (chosen.isEmpty())
@@ -171,6 +247,7 @@ bool TProjectDocument::SaveAs()
         host_.ShowMessage(message);
         return false;
     }
+    RememberDiskFile();
     emit FileNameChanged(project_->FileName());
     return true;
 }

@@ -14,18 +14,23 @@
 #include "RecentFiles.h"
 #include "SoilTables.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace axilo {
 
 // The answers to "Do you want to save any changes?".
 enum class TSaveAnswer { Yes, No, Cancel };
+
+// The answers when Save finds the project's file changed on disk.
+enum class TDiskFileAnswer { UseDiskFile, WriteOver, Cancel };
 
 // Filters of the Open dialog, in order; the second reads the older project
 // layout.
@@ -53,6 +58,10 @@ public:
     virtual QString AskOpenFile(int& Filter) = 0;
     // The Save dialog preset to FileName, with Title; empty when cancelled.
     virtual QString AskSaveFile(const QString& FileName, const QString& Title) = 0;
+    // The project's file FileName holds other contents than the program
+    // last read from it or wrote to it: use the file on disk, write the
+    // project over it, or cancel.
+    virtual TDiskFileAnswer AskDiskFileChanged(const QString& FileName) = 0;
     // An information box; "\r" breaks lines.
     virtual void ShowMessage(const std::string& Message) = 0;
     // The active child window stores its pending edits; false when it
@@ -91,6 +100,10 @@ public:
     bool QuerySave();
     // A close request: the active child window commits, then QuerySave.
     bool QueryClose();
+    // True while the save question, Save or Save As is under way: their
+    // questions and dialogs may be up, and only the answers decide what
+    // happens to the project.
+    bool SaveUnderWay() const { return saveSteps_ > 0; }
 
     // ---- commands; each returns true when it did what it says ----
     // After QuerySave, with every child window closed: a new project with no
@@ -110,12 +123,25 @@ public:
     // added to the recent files.
     bool OpenDropped(const QString& Path);
     // Writes the project; through SaveAs while it has no name of its own.
+    // When its file changed on disk since the program read or wrote it
+    // (FileChangedOnDisk), asks first: the file on disk then takes the
+    // project's place as Open would load it (every child window closed;
+    // true when it was read whole), is written over, or is left as it is
+    // (false): it is never written over unasked.
     bool Save();
     // The Save dialog; the project is written under the chosen name, which
     // then becomes its name. A name ProjectSaveRefusal refuses, or one that
     // could not be written, leaves the project as it was (name, caption,
     // modified). The recent files stay as they are.
     bool SaveAs();
+
+    // True when the file Save would write holds other contents than the
+    // program last read from it or wrote to it (the contents are compared,
+    // not the time): another copy of the program, a text editor or a copy
+    // changed it. A file removed since is not changed, as writing it anew
+    // loses nothing; one that cannot be read is. False while Save goes
+    // through Save As.
+    bool FileChangedOnDisk() const;
 
     // Filter last chosen in the Open dialog (OpenFilter); it also decides
     // the layout of a recent file.
@@ -156,13 +182,19 @@ signals:
 
 private:
     void Load(const QString& Path, bool CurrentLayout);
+    bool ReloadFromDisk();
     bool Write();
+    void RememberDiskFile();
 
     TProjectHost& host_;
     std::unique_ptr<TSoilTables> tables_;
     std::unique_ptr<TProgramData> project_;
     TRecentFiles recent_;
     int openFilter_ = OpenFilter::CurrentLayout;
+    // A digest of the project file's contents as the program last read or
+    // wrote them; none for a project without a file of its own.
+    std::optional<QByteArray> diskContents_;
+    int saveSteps_ = 0;
     bool plotLoaded_ = false;
     TPlotReader plotReader_;
 };

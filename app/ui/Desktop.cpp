@@ -4,10 +4,12 @@
 #include "SaveFileDialog.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 namespace axilo {
 
@@ -25,6 +27,26 @@ TMainDialogs::TAnswer TMainDialogs::AskSaveChanges(QWidget* Parent)
     default:
         return TAnswer::Cancel;
     }
+}
+
+TDiskFileAnswer TMainDialogs::AskDiskFileChanged(QWidget* Parent, const QString& FileName)
+{
+    TCopyableMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                            QObject::tr("%1 has been changed on disk since this program opened or last saved it.\n\n"
+                                        "Use the file on disk in place of the project shown here, write this "
+                                        "project over it, or cancel?")
+                                .arg(QDir::toNativeSeparators(FileName)),
+                            QMessageBox::NoButton, Parent);
+    const QPushButton* useDisk = box.addButton(QObject::tr("&Use File on Disk"), QMessageBox::AcceptRole);
+    const QPushButton* writeOver = box.addButton(QObject::tr("&Write Over It"), QMessageBox::DestructiveRole);
+    // Enter and Escape both leave the file on disk as it is.
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    if (box.clickedButton() == useDisk)
+        return TDiskFileAnswer::UseDiskFile;
+    if (box.clickedButton() == writeOver)
+        return TDiskFileAnswer::WriteOver;
+    return TDiskFileAnswer::Cancel;
 }
 
 QString TMainDialogs::OpenProject(QWidget* Parent, int& Filter)

@@ -20,6 +20,9 @@ public:
     using TAnswer = TSaveAnswer;
     // "Do you want to save any changes?" with Yes, No and Cancel.
     virtual TAnswer AskSaveChanges(QWidget* Parent);
+    // The project's file FileName changed on disk since the program read or
+    // wrote it: use the file on disk, write over it, or cancel.
+    virtual TDiskFileAnswer AskDiskFileChanged(QWidget* Parent, const QString& FileName);
 
     // Filters of the Open dialog; the second reads the older project layout.
     enum TOpenFilter {

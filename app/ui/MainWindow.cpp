@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace axilo {
 
@@ -88,6 +89,10 @@ public:
     QString AskSaveFile(const QString& FileName, const QString& Title) override
     {
         return main_.dialogs_->SaveProject(&main_, FileName, Title);
+    }
+    TDiskFileAnswer AskDiskFileChanged(const QString& FileName) override
+    {
+        return main_.dialogs_->AskDiskFileChanged(&main_, FileName);
     }
     void ShowMessage(const std::string& Message) override { ShowInformation(&main_, Message); }
     bool CommitActiveChild() override { return main_.CommitActiveChild(); }
@@ -566,6 +571,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* Watched, QEvent* Event)
 {
     const QEvent::Type type = Event->type();
+    // While the save question, its Save As or a save's own question is up,
+    // only the answer decides whether the program closes. Any other request
+    // to close it (the title-bar button, a close from elsewhere) is refused
+    // here, before the window sees it: a second request inside a close
+    // under way would be granted without asking.
+    if (type == QEvent::Close && document_ && document_->SaveUnderWay() &&
+        (Watched == this || (windowHandle() && Watched == windowHandle()))) {
+        Event->ignore();
+        return true;
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QMainWindow::eventFilter(Watched, Event);
     auto* target = qobject_cast<QWidget*>(Watched);

@@ -81,7 +81,9 @@ public:
     void FileNew() { document_->New(); }
     void FileOpen() { document_->Open(); }
     // False when nothing was saved (Save As cancelled, or writing failed:
-    // the message has been shown).
+    // the message has been shown), or when the file changed on disk and the
+    // user cancelled. True also when the user chose the file on disk, which
+    // is then the project.
     bool FileSave() { return document_->Save(); }
     bool FileSaveAs() { return document_->SaveAs(); }
     void OpenRecent(int Index) { document_->OpenRecent(Index); }
@@ -164,7 +166,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Files dropped anywhere on the window or its children (application-
-    // wide, as an edit box would otherwise take the file's name as text).
+    // wide, as an edit box would otherwise take the file's name as text);
+    // requests to close the window while a save step asks the user.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

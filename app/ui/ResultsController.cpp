@@ -69,7 +69,11 @@ void TResultsController::Run()
         return;
     }
     // Save As while the project has no name of its own; a cancelled or
-    // failed save (which has said so) ends the run.
+    // failed save (which has said so) ends the run. A project file changed
+    // on disk is asked about first: when the user takes the file on disk,
+    // the run goes on with it, as the file edited with Edit Input Text is
+    // what a run after the edit is meant to analyse, and the project shown
+    // is then that file.
     if (!main_.FileSave())
         return;
 

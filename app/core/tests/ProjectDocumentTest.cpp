@@ -4,7 +4,9 @@
 #include "ProjectDocument.h"
 
 #include "ColumnTypes.h"
+#include "ScriptedAnswers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,8 @@ struct TScriptedHost : TProjectHost {
     bool refuseCommit = false;
     bool refuseClose = false;
     std::function<void()> onCommit;  // what the active window stores
+    std::deque<TDiskFileAnswer> diskAnswers;  // empty: the file was not expected to change
+    std::vector<QString> diskQuestions;       // the file each was about
 
 
     int questions = 0;
@@ -42,13 +46,7 @@ struct TScriptedHost : TProjectHost {
     TSaveAnswer AskSaveChanges() override
     {
         ++questions;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected save question";
-            return TSaveAnswer::Cancel;
-        }
-        const TSaveAnswer a = answers.front();
-        answers.pop_front();
-        return a;
+        return test::NextAnswer(answers, "save question", TSaveAnswer::Cancel);
     }
     QString AskOpenFile(int& Filter) override
     {
@@ -62,6 +60,11 @@ struct TScriptedHost : TProjectHost {
         ++saveDialogs;
         lastSaveTitle = Title;
         return Next(saveNames);
+    }
+    TDiskFileAnswer AskDiskFileChanged(const QString& FileName) override
+    {
+        diskQuestions.push_back(FileName);
+        return test::NextAnswer(diskAnswers, "question about the file on disk", TDiskFileAnswer::Cancel);
     }
     void ShowMessage(const std::string& Message) override { messages.push_back(Message); }
     bool CommitActiveChild() override
@@ -588,6 +591,380 @@ TEST_F(ProjectDocumentTest, PlotDataBesideTheProjectAreReadWhenItOpensAndDropped
     EXPECT_TRUE(doc.New());
     EXPECT_FALSE(doc.PlotLoaded());
     EXPECT_EQ(plotSignals, std::vector<bool>({true, false, true, false}));
+}
+
+// ---------------------------------------------------------------------------
+// A project file changed on disk since the program read or wrote it
+
+QByteArray Contents(const QString& Path)
+{
+    QFile f(Path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Path.toStdString();
+    return f.readAll();
+}
+
+void WriteContents(const QString& Path, const QByteArray& Bytes)
+{
+    QFile f(Path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
+    ASSERT_EQ(f.write(Bytes), Bytes.size());
+}
+
+// The project's title as its file on disk holds it (record 1).
+QByteArray TitleOnDisk(const QString& Path)
+{
+    const QByteArray bytes = Contents(Path);
+    return bytes.left(bytes.indexOf("\r\n"));
+}
+
+// Another copy of the program opens Path, gives the project Title and saves.
+void SaveInAnotherCopy(const QString& Path, const QString& Title)
+{
+    const QString folder = QDir::currentPath();
+    TScriptedHost h;
+    TProjectDocument other(h);
+    ASSERT_TRUE(other.OpenDropped(Path));
+    other.Project().SetTitle(Title);
+    other.SetModified(true);
+    ASSERT_TRUE(other.Save());
+    QDir::setCurrent(folder);
+}
+
+TEST_F(ProjectDocumentTest, SaveAsksBeforeWritingOverAFileChangedOnDiskAndDoesWhatTheAnswerSays)
+{
+    struct Case {
+        const char* what;
+        TDiskFileAnswer answer;
+        bool saved;              // Save's result
+        const char* titleAfter;  // the project's title afterwards
+        bool theirsKept;         // the file on disk is the other copy's
+        bool modifiedAfter;
+        int childClosesAfter;    // Use the file on disk replaces the project
+    };
+    const Case cases[] = {
+        {"use the file on disk", TDiskFileAnswer::UseDiskFile, true, "Theirs", true, false, 1},
+        {"write over it", TDiskFileAnswer::WriteOver, true, "Mine", false, false, 0},
+        {"cancel", TDiskFileAnswer::Cancel, false, "Mine", true, true, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = CopySample(QStringLiteral("pier%1.axd").arg(++n));
+        TScriptedHost h;
+        TProjectDocument d(h);
+        int replaced = 0;
+        QObject::connect(&d, &TProjectDocument::ProjectReplaced, [&replaced] { ++replaced; });
+        ASSERT_TRUE(d.OpenDropped(path));
+        d.Project().SetTitle("Mine");
+        d.SetModified(true);
+        SaveInAnotherCopy(path, "Theirs");
+        const QByteArray theirs = Contents(path);
+        ASSERT_EQ(TitleOnDisk(path), "Theirs");
+        const int closesBefore = h.closes;
+        const int replacedBefore = replaced;
+
+        EXPECT_TRUE(d.FileChangedOnDisk()) << c.what;
+        h.diskAnswers.push_back(c.answer);
+        EXPECT_EQ(d.Save(), c.saved) << c.what;
+        EXPECT_EQ(h.diskQuestions, std::vector<QString>({path})) << c.what;
+        EXPECT_EQ(d.Project().Title(), c.titleAfter) << c.what;
+        EXPECT_EQ(d.IsModified(), c.modifiedAfter) << c.what;
+        EXPECT_EQ(h.closes - closesBefore, c.childClosesAfter) << c.what;
+        EXPECT_EQ(replaced - replacedBefore, c.childClosesAfter) << c.what;
+        if (c.theirsKept) {
+            EXPECT_EQ(Contents(path), theirs) << c.what;
+        } else {
+            EXPECT_EQ(TitleOnDisk(path), "Mine") << c.what;
+        }
+        EXPECT_EQ(d.FileName(), path) << c.what;
+        EXPECT_TRUE(h.messages.empty()) << c.what;
+
+        // The file is the program's own again after the first two answers:
+        // the next save writes without asking. After Cancel it asks again.
+        EXPECT_EQ(d.FileChangedOnDisk(), !c.saved) << c.what;
+        h.diskAnswers.push_back(TDiskFileAnswer::WriteOver);
+        d.Project().SetTitle("Mine again");
+        d.SetModified(true);
+        EXPECT_TRUE(d.Save()) << c.what;
+        EXPECT_EQ(h.diskQuestions.size(), c.saved ? 1u : 2u) << c.what;
+        h.diskAnswers.clear();
+        EXPECT_EQ(TitleOnDisk(path), "Mine again") << c.what;
+        EXPECT_FALSE(d.FileChangedOnDisk()) << c.what;
+    }
+}
+
+// Contents count, not the file's time; a removed file is written anew.
+TEST_F(ProjectDocumentTest, OnlyOtherContentsOnDiskAreAChange)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"another copy of the program saved it",
+         [](const QString& path) { SaveInAnotherCopy(path, "Theirs"); }, true},
+        {"edited in a text editor",
+         [](const QString& path) {
+             // Record 5: the water table 10 ft down becomes 12.
+             const QByteArray bytes = Contents(path);
+             ASSERT_TRUE(bytes.contains("\n2 10 100 2.5 3"));
+             WriteContents(path, QByteArray(bytes).replace("\n2 10 100 2.5 3", "\n2 12 100 2.5 3"));
+         },
+         true},
+        {"another project copied over it",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::copy(AXILO_ENGINE_FIXTURES "/echo_english.axd", path));
+         },
+         true},
+        {"emptied", [](const QString& path) { WriteContents(path, {}); }, true},
+        {"written again with the same contents, an hour later",
+         [](const QString& path) {
+             WriteContents(path, Contents(path));
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+         },
+         false},
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = CopySample(QStringLiteral("pier%1.axd").arg(++n));
+        TScriptedHost h;
+        TProjectDocument d(h);
+        ASSERT_TRUE(d.OpenDropped(path));
+        EXPECT_FALSE(d.FileChangedOnDisk()) << c.what;
+        c.change(path);
+        const QByteArray outside = QFile::exists(path) ? Contents(path) : QByteArray();
+        EXPECT_EQ(d.FileChangedOnDisk(), c.changed) << c.what;
+
+        // Asked when changed (and cancelled: the outside version stays);
+        // else written without a question, a removed file anew.
+        if (c.changed)
+            h.diskAnswers.push_back(TDiskFileAnswer::Cancel);
+        d.Project().SetTitle("Mine");
+        EXPECT_EQ(d.Save(), !c.changed) << c.what;
+        EXPECT_EQ(h.diskQuestions.size(), c.changed ? 1u : 0u) << c.what;
+        if (c.changed) {
+            EXPECT_EQ(Contents(path), outside) << c.what;
+        } else {
+            EXPECT_EQ(TitleOnDisk(path), "Mine") << c.what;
+        }
+    }
+}
+
+// The program's own reads and writes are what it compares with: no
+// question follows any of them while nobody else touches the file.
+TEST_F(ProjectDocumentTest, NoQuestionWhileOnlyTheProgramReadsAndWritesTheFile)
+{
+    const QString first = CopySample("first.axd");
+    const QString second = CopySample("second.axd");
+    const auto saveUnchangedAndChanged = [this](const char* after) {
+        EXPECT_FALSE(doc.FileChangedOnDisk()) << after;
+        EXPECT_TRUE(doc.Save()) << after;  // unchanged project
+        doc.Project().SetTitle(QStringLiteral("Edited after %1").arg(QLatin1String(after)));
+        doc.SetModified(true);
+        EXPECT_TRUE(doc.Save()) << after;
+        EXPECT_TRUE(doc.Save()) << after;  // twice in a row
+        EXPECT_EQ(TitleOnDisk(doc.FileName()), QByteArray("Edited after ") + after);
+    };
+
+    doc.Start(first);
+    saveUnchangedAndChanged("start");
+    host.openNames.push_back(second);
+    EXPECT_TRUE(doc.Open());
+    saveUnchangedAndChanged("Open");
+    EXPECT_TRUE(doc.OpenRecent(0));
+    saveUnchangedAndChanged("a recent file");
+    EXPECT_TRUE(doc.OpenDropped(first));
+    saveUnchangedAndChanged("a drop");
+    host.saveNames.push_back(dir.filePath("third.axd"));
+    EXPECT_TRUE(doc.SaveAs());
+    saveUnchangedAndChanged("Save As");
+    // Yes to the save question writes; the next save does not ask either.
+    doc.SetModified(true);
+    host.answers.push_back(TSaveAnswer::Yes);
+    EXPECT_TRUE(doc.QuerySave());
+    saveUnchangedAndChanged("the save question");
+
+    // A new project saved over a file that exists: the Save dialog asked.
+    EXPECT_TRUE(doc.New());
+    host.saveNames.push_back(first);
+    EXPECT_TRUE(doc.Save());
+    saveUnchangedAndChanged("New");
+    EXPECT_TRUE(host.diskQuestions.empty());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// Save As writes where the user chose (the dialog asks before replacing a
+// file), whatever became of the project's earlier file.
+TEST_F(ProjectDocumentTest, SaveAsIsNotAskedAboutTheFileOnDisk)
+{
+    const QString path = CopySample("pier.axd");
+    ASSERT_TRUE(doc.OpenDropped(path));
+    SaveInAnotherCopy(path, "Theirs");
+    for (const QString& target : {dir.filePath("copy.axd"), path}) {
+        host.saveNames.push_back(target);
+        doc.Project().SetTitle("Mine");
+        EXPECT_TRUE(doc.SaveAs());
+        EXPECT_EQ(TitleOnDisk(target), "Mine");
+    }
+    EXPECT_TRUE(host.diskQuestions.empty());
+    EXPECT_FALSE(doc.FileChangedOnDisk());
+}
+
+// Yes to "Do you want to save any changes?" meets the changed file too;
+// the command that asked goes on only when the answer lets it.
+TEST_F(ProjectDocumentTest, TheSaveQuestionsSaveAsksAboutTheFileOnDiskToo)
+{
+    struct Case {
+        TDiskFileAnswer answer;
+        bool goesOn;
+        bool theirsKept;
+    };
+    const Case cases[] = {
+        {TDiskFileAnswer::UseDiskFile, true, true},
+        {TDiskFileAnswer::WriteOver, true, false},
+        {TDiskFileAnswer::Cancel, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = CopySample(QStringLiteral("pier%1.axd").arg(++n));
+        TScriptedHost h;
+        TProjectDocument d(h);
+        ASSERT_TRUE(d.OpenDropped(path));
+        d.Project().SetTitle("Mine");
+        d.SetModified(true);
+        SaveInAnotherCopy(path, "Theirs");
+        h.answers.push_back(TSaveAnswer::Yes);
+        h.diskAnswers.push_back(c.answer);
+        const int closesBefore = h.closes;
+
+        EXPECT_EQ(d.New(), c.goesOn);
+        EXPECT_EQ(h.diskQuestions.size(), 1u);
+        EXPECT_EQ(TitleOnDisk(path), c.theirsKept ? "Theirs" : "Mine");
+        EXPECT_EQ(d.FileName(), c.goesOn ? QString("NewShaft.axd") : path);
+        if (!c.goesOn) {
+            EXPECT_EQ(d.Project().Title(), "Mine");
+            EXPECT_TRUE(d.IsModified());
+            EXPECT_EQ(h.closes, closesBefore);
+        }
+    }
+}
+
+// "Use the file on disk" reads it as Open would, in the layout the project
+// was read in; a file it cannot read whole is kept, and a window that will
+// not close keeps the project. Neither is taken for a save.
+TEST_F(ProjectDocumentTest, UsingTheFileOnDiskReadsItAsOpenWouldAndWritesNothing)
+{
+    // An older project (record 3 without the design method), opened as
+    // such, then retitled in a text editor.
+    const QString older = dir.filePath("older.axd");
+    ASSERT_TRUE(QFile::copy(AXILO_APP_FIXTURES "/older_four_items.axd", older));
+    host.openFilterChosen = OpenFilter::OlderLayout;
+    host.openNames.push_back(older);
+    ASSERT_TRUE(doc.Open());
+    ASSERT_FALSE(doc.Project().CurrentFormat());
+    doc.Project().SetTitle("Mine");
+    doc.Project().SetDesignMethod(DesignMethod::LRFD);
+    doc.ApplyLrfdColumns();
+    doc.SetModified(true);
+    QByteArray bytes = Contents(older);
+    bytes.replace("Older project, four items in record 3", "Theirs");
+    WriteContents(older, bytes);
+
+    host.diskAnswers.push_back(TDiskFileAnswer::UseDiskFile);
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(doc.Project().Title(), "Theirs");
+    EXPECT_FALSE(doc.Project().CurrentFormat());
+    EXPECT_EQ(doc.Project().DesignMethod(), DesignMethod::ASD);
+    EXPECT_EQ(doc.Project().Values().MinDiameter, 3);
+    EXPECT_EQ(doc.Project().Values().WaterTableDepth, 10);
+    EXPECT_FALSE(doc.Tables().D().Column(LayerColumn::RFSide)->Visible());
+    EXPECT_EQ(Contents(older), bytes);
+    EXPECT_EQ(doc.FileName(), older);
+    EXPECT_EQ(recentChanges, 1);  // the Open only
+    EXPECT_TRUE(host.messages.empty());
+
+    // A child window refuses to close: the project stays, nothing written.
+    const QString path = CopySample("pier.axd");
+    ASSERT_TRUE(doc.OpenDropped(path));
+    doc.Project().SetTitle("Mine");
+    doc.SetModified(true);
+    SaveInAnotherCopy(path, "Theirs");
+    host.refuseClose = true;
+    host.diskAnswers.push_back(TDiskFileAnswer::UseDiskFile);
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(doc.Project().Title(), "Mine");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(TitleOnDisk(path), "Theirs");
+    host.refuseClose = false;
+
+    // The file on disk ends early: read as far as it goes and said so; the
+    // project then needs Save As, so the rest is never written over.
+    const QByteArray cut = Contents(path).left(60);
+    WriteContents(path, cut);
+    host.diskAnswers.push_back(TDiskFileAnswer::UseDiskFile);
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(Contents(path), cut);
+    EXPECT_TRUE(doc.Project().NeedsSaveAs());
+    EXPECT_FALSE(doc.Save());  // Save As, cancelled
+    EXPECT_EQ(host.saveDialogs, 1);
+    EXPECT_EQ(Contents(path), cut);
+    EXPECT_EQ(host.diskQuestions.size(), 3u);
+}
+
+// While the save question, a save or Save As asks the user, the document
+// says so (a close request then waits); afterwards, whatever the answer,
+// it does not.
+TEST_F(ProjectDocumentTest, TheSaveStepsSayTheyAreUnderWayWhileTheyAsk)
+{
+    std::vector<std::string> asked;
+    struct TWatchingHost : TScriptedHost {
+        std::function<void(const char*)> asking;
+        TSaveAnswer AskSaveChanges() override
+        {
+            asking("the save question");
+            return TScriptedHost::AskSaveChanges();
+        }
+        QString AskSaveFile(const QString& FileName, const QString& Title) override
+        {
+            asking("Save As");
+            return TScriptedHost::AskSaveFile(FileName, Title);
+        }
+        TDiskFileAnswer AskDiskFileChanged(const QString& FileName) override
+        {
+            asking("the file on disk");
+            return TScriptedHost::AskDiskFileChanged(FileName);
+        }
+    } h;
+    TProjectDocument d(h);
+    h.asking = [&](const char* what) {
+        EXPECT_TRUE(d.SaveUnderWay()) << what;
+        asked.emplace_back(what);
+    };
+    EXPECT_FALSE(d.SaveUnderWay());
+
+    // The question, its Save As cancelled; a Save As that cannot write.
+    d.SetModified(true);
+    h.answers.push_back(TSaveAnswer::Yes);
+    EXPECT_FALSE(d.QueryClose());
+    EXPECT_FALSE(d.SaveUnderWay());
+    h.saveNames.push_back(dir.filePath("no such folder/pier.axd"));
+    EXPECT_FALSE(d.SaveAs());
+    EXPECT_FALSE(d.SaveUnderWay());
+
+    // The file on disk changed: the question, then cancelled.
+    d.SetModified(false);
+    const QString path = CopySample("pier.axd");
+    ASSERT_TRUE(d.OpenDropped(path));
+    SaveInAnotherCopy(path, "Theirs");
+    h.diskAnswers.push_back(TDiskFileAnswer::Cancel);
+    EXPECT_FALSE(d.Save());
+    EXPECT_FALSE(d.SaveUnderWay());
+    EXPECT_EQ(asked, std::vector<std::string>({"the save question", "Save As", "Save As", "the file on disk"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Desktop.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,7 +48,9 @@ struct TScriptedDialogs : TMainDialogs {
     std::deque<TAnswer> answers;    // empty: the test did not expect the question
     std::deque<QString> openNames;  // one per Open dialog; empty string: cancelled
     std::deque<QString> saveNames;  // one per Save dialog
+    std::deque<TDiskFileAnswer> diskAnswers;  // empty: the file was not expected to change
     int questions = 0;
+    int diskQuestions = 0;
     int openDialogs = 0;
     int saveDialogs = 0;
     int openFilterChosen = -1;      // the filter the user picks, -1: leave it
@@ -56,13 +59,12 @@ struct TScriptedDialogs : TMainDialogs {
     TAnswer AskSaveChanges(QWidget*) override
     {
         ++questions;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected save question";
-            return TAnswer::Cancel;
-        }
-        const TAnswer a = answers.front();
-        answers.pop_front();
-        return a;
+        return NextAnswer(answers, "save question", TAnswer::Cancel);
+    }
+    TDiskFileAnswer AskDiskFileChanged(QWidget*, const QString&) override
+    {
+        ++diskQuestions;
+        return NextAnswer(diskAnswers, "question about the file on disk", TDiskFileAnswer::Cancel);
     }
     QString OpenProject(QWidget*, int& Filter) override
     {

@@ -122,6 +122,7 @@ TEST(ColumnTypesTest, FloatEntryIsEvaluated)
 
 TEST(ColumnTypesTest, IntegerEntryIsCheckedWhileTheWindowIsOpen)
 {
+    const axilo::DecimalSeparatorScope separator('.');  // the texts are written with a point
     TGridTable t;
     auto& blows = Add<TIntColumn>(t);
     blows.SetMinValue(0);
@@ -154,6 +155,7 @@ TEST(ColumnTypesTest, IntegerEntryIsCheckedWhileTheWindowIsOpen)
 
 TEST(ColumnTypesTest, IntegerEntryWithoutWindowIsRoundedButNeverWraps)
 {
+    const axilo::DecimalSeparatorScope separator('.');  // the texts are written with a point
     TGridTable t;
     auto& blows = Add<TIntColumn>(t);
     blows.SetMinValue(0);
@@ -204,6 +206,7 @@ TEST(ColumnTypesTest, IntegerEntryBeyond32BitsWithFullLimits)
 
 TEST(ColumnTypesTest, EnumerationEntry)
 {
+    const axilo::DecimalSeparatorScope separator('.');  // the texts are written with a point
     TGridTable t;
     auto& e = Add<TEnumColumn>(t);
     e.SetItems({"Rough", "Smooth", "Open"});
@@ -238,6 +241,7 @@ TEST(ColumnTypesTest, EnumerationEntry)
 // the window marks the table changed only for a new value.
 TEST(ColumnTypesTest, TextGivesTheStoredValueWhateverWayItIsWritten)
 {
+    const axilo::DecimalSeparatorScope separator('.');  // the texts are written with a point
     TGridTable t;
     auto& f = Add<TFloatColumn>(t);
     auto& n = Add<TIntColumn>(t);

@@ -99,6 +99,7 @@ TEST(TableFormEntryTest, OnlyANewValueIsStoredAsAChangeAndRefusalsKeepTheCell)
 
 TEST(TableFormEntryTest, TheTextShownKeepsTheDigitsTheCellDoesNotShow)
 {
+    const axilo::DecimalSeparatorScope separator('.');  // the texts are written with a point
     EntryTable t;
     EXPECT_EQ(t.f.GetText(1), "1.2345679");
     EXPECT_EQ(CommitCellText(t.table, 0, 1, "1.2345679"), std::nullopt);
@@ -120,6 +121,7 @@ TEST(TableFormEntryTest, ErrorsOtherThanRefusalsPassOn)
 
 TEST(TableFormEntryTest, TheSameDepthTypedAgainInAPairIsNoChange)
 {
+    const axilo::DecimalSeparatorScope separator('.');  // the texts are written with a point
     TGridTable table;
     auto& top = Add<TFloatColumn>(table);
     top.SetTopDepth(true);

@@ -1,9 +1,11 @@
 #include "ElevationGeometry.h"
 
+#include "DecimalSeparator.h"
 #include "ProgramData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -172,13 +174,21 @@ TEST(ElevationGeometryTest, WorldAndScreenMapBothWays)
     EXPECT_FALSE(axilo::WorldToPrinter(view, 1100, 850, 0, 0, {0, 0}));
 }
 
+// In the program's decimal separator, a point or a comma (the texts below
+// are written with a point).
 TEST(ElevationGeometryTest, DepthReadoutAndLabels)
 {
-    EXPECT_EQ(axilo::DepthReadout(0), "  Depth: 0.0");
-    EXPECT_EQ(axilo::DepthReadout(-0.04L), "  Depth: 0.0");
-    EXPECT_EQ(axilo::DepthReadout(12.34L), "  Depth: 12.3");
-    EXPECT_EQ(axilo::DepthReadout(30), "  Depth: 30.0");
-    EXPECT_EQ(axilo::DepthReadout(-1.26L), "  Depth: -1.3");
+    struct Readout {
+        long double Depth;
+        const char* Text;
+    };
+    const std::vector<Readout> readouts = {
+        {0, "  Depth: 0.0"},
+        {-0.04L, "  Depth: 0.0"},
+        {12.34L, "  Depth: 12.3"},
+        {30, "  Depth: 30.0"},
+        {-1.26L, "  Depth: -1.3"},
+    };
 
     struct Case {
         int Soil;
@@ -198,9 +208,19 @@ TEST(ElevationGeometryTest, DepthReadoutAndLabels)
         {0, "", ""},
         {10, "", ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(axilo::ScreenLabel(c.Soil, 10, 22.5L), c.Screen);
-        EXPECT_EQ(axilo::PrintLabel(c.Soil, 10, 22.5L), c.Print);
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        const axilo::DecimalSeparatorScope scope(separator);
+        const auto shown = [separator](std::string text) {
+            std::replace(text.begin(), text.end(), '.', separator);
+            return text;
+        };
+        for (const Readout& r : readouts)
+            EXPECT_EQ(axilo::DepthReadout(r.Depth), shown(r.Text));
+        for (const Case& c : cases) {
+            EXPECT_EQ(axilo::ScreenLabel(c.Soil, 10, 22.5L), shown(c.Screen));
+            EXPECT_EQ(axilo::PrintLabel(c.Soil, 10, 22.5L), shown(c.Print));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ColumnTypes.h"
 #include "DataEdit.h"
+#include "DecimalSeparator.h"
 #include "Exceptions.h"
 #include "NumberFormat.h"
 
@@ -67,6 +68,7 @@ struct EngineRange : ::testing::Test {
 // digits the file carries; rounding it would give 3.4028235E38, beyond it.
 TEST_F(EngineRange, TheLimitIsTheLargestFloatToEightDigits)
 {
+    const DecimalSeparatorScope separator('.');  // the texts are written with a point
     EXPECT_EQ(FloatToText(kMaxEngineValue), "3.4028234E38");
     EXPECT_LE(kMaxEngineValue, static_cast<long double>(std::numeric_limits<float>::max()));
     // The next value of 8 digits lies beyond the largest float.
@@ -132,6 +134,7 @@ TEST_F(EngineRange, TheExtremeValueOfEveryCellIsSavedAndReadBack)
 // the limit; a cell refuses with its message and keeps its value.
 TEST_F(EngineRange, ValuesBeyondTheEngineAreRefusedOnEntry)
 {
+    const DecimalSeparatorScope separator('.');  // the texts are written with a point
     struct Case {
         const char* text;
         const char* fieldMessage;

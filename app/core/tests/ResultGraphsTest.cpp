@@ -1,4 +1,5 @@
 #include "ResultGraphs.h"
+#include "DecimalSeparator.h"
 #include "SoilTables.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ const std::vector<SoilLayer> kClayOverSand{{2, 20}, {1, 50}};
 
 TEST(ResultGraphsTest, DiameterNamesStepByHalfFootOr0152Metre)
 {
+    const DecimalSeparatorScope separator('.');  // the texts are written with a point
     struct Case {
         int units;
         long double min;
@@ -67,6 +69,7 @@ TEST(ResultGraphsTest, DiameterNamesStepByHalfFootOr0152Metre)
 
 TEST(ResultGraphsTest, RunOfTwoDiametersFillsEveryGraph)
 {
+    const DecimalSeparatorScope separator('.');  // the texts are written with a point
     TResultGraphs g;
     const GraphSettings asd{1, 2, 1, 3, 2.5L, 3.0L};
     g.Fill(ReadFixture("two_diameters_three_curves.axp"), asd, kClayOverSand);

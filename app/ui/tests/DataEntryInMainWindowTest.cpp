@@ -5,6 +5,7 @@
 #include "LoadingForm.h"
 #include "MainWindowFixture.h"
 #include "ShaftPropertiesWindow.h"
+#include "TestLocale.h"
 #include "WaterTableWindow.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ TEST_F(DataEntryInMainWindow, OutOfLimitEntryStopsTheCommandAndKeepsTheProject)
 
 TEST_F(DataEntryInMainWindow, SwitchingToSIUpdatesTheOpenWindow)
 {
+    const TestLocale point;  // the texts are typed and shown with a point
     MainWindow& main = Start();
     main.Actions().ShaftProperties->trigger();
     auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
@@ -96,6 +98,7 @@ TEST_F(DataEntryInMainWindow, SwitchingToSIUpdatesTheOpenWindow)
 
 TEST_F(DataEntryInMainWindow, FieldsShowTheBeginningOfTheirValuesAfterLoadAndUnitSwitch)
 {
+    const TestLocale point;  // the texts are typed and shown with a point
     MainWindow& main = Start();
     main.Actions().SIUnits->trigger();
     main.Actions().ShaftProperties->trigger();
@@ -159,6 +162,7 @@ TEST_F(DataEntryInMainWindow, LengthThenLoadZeroesTheOtherAndSetsTheDesignContro
 // is saved opens again.
 TEST_F(DataEntryInMainWindow, AValueBeyondTheEngineIsRefusedAndTheProjectOpensAgain)
 {
+    const TestLocale point;  // the texts are typed and shown with a point
     MainWindow& main = Start();
     const QString file = dir.filePath("water.axd");
     main.Project().SetFileName(file);
@@ -213,6 +217,7 @@ TEST_F(DataEntryInMainWindow, AUnitSwitchBeyondTheEngineIsRefused)
 
 TEST_F(DataEntryInMainWindow, UpliftWithItsFactorIsSavedInRecord3)
 {
+    const TestLocale point;  // the texts are typed and shown with a point
     MainWindow& main = Start();
     const QString file = dir.filePath("uplift.axd");
     main.Project().SetFileName(file);

@@ -10,6 +10,7 @@
 #include "SafetyFactorWindow.h"
 #include "ShaftLengthWindow.h"
 #include "ShaftPropertiesWindow.h"
+#include "TestLocale.h"
 #include "TitleWindow.h"
 #include "ToolIcons.h"
 #include "WaterTableWindow.h"
@@ -217,6 +218,7 @@ TEST_F(DataEntryWindows, InvalidEntryKeepsTheWindowOpen)
 
 TEST_F(DataEntryWindows, LeavingTheWindowStoresEveryField)
 {
+    const test::TestLocale point;  // the texts are typed and shown with a point
     auto* water = Open<TfrmWaterDepth>();
     auto* shaft = Open<TfrmShaftpeneta>();
     const std::pair<EField, const char*> entries[] = {
@@ -256,6 +258,7 @@ TEST_F(DataEntryWindows, VisitingWithoutChangesStoresNothing)
 
 TEST_F(DataEntryWindows, UnitSwitchShowsConvertedValuesAndUnitWords)
 {
+    const test::TestLocale point;  // the texts are typed and shown with a point
     project_.MinDiameter = 3;
     auto* shaft = Open<TfrmShaftpeneta>();
     auto* factors = Open<TfrmSafetyFactor>();
@@ -305,6 +308,7 @@ TEST_F(DataEntryWindows, LengthThenLoadZeroesTheOtherAndSetsTheDesignControl)
 
 TEST_F(DataEntryWindows, LoadingTypeAndReductionFactor)
 {
+    const test::TestLocale point;  // the texts are typed and shown with a point
     project_.LoadingType = 2;
     project_.UpliftReductionFactor = 0.7L;
     auto* length = Open<TfrmPenetration>();

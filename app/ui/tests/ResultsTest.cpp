@@ -26,12 +26,14 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <system_error>
 
 namespace axilo::test {
 namespace {
@@ -309,7 +311,9 @@ TEST_F(ResultsTest, ARunThatCannotWriteItsResultsSaysWhyAndOpensNoGraph)
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("could not be written"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find(RunFile(".axo").toStdString() + ": File too large"), std::string::npos)
+    // The system's reason, in the language of the user's locale.
+    EXPECT_NE(messages[0].find(RunFile(".axo").toStdString() + ": " + std::generic_category().message(EFBIG)),
+              std::string::npos)
         << messages[0];
     EXPECT_EQ(messages[0].find("Computations are completed"), std::string::npos) << messages[0];
     EXPECT_FALSE(w.PlotLoaded());

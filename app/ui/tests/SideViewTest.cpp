@@ -1,6 +1,7 @@
 #include "SideView.h"
 
 #include "ProgramData.h"
+#include "TestLocale.h"
 
 #include <QFile>
 #include <QImage>
@@ -76,6 +77,7 @@ struct SideViewTest : ::testing::Test {
 // as soon as it has a shaft and layers, the next activation draws it.
 TEST_F(SideViewTest, NewProjectDrawsNothingUntilTheProfileCanBeDrawn)
 {
+    const axilo::test::TestLocale point;  // the depth is read with a point
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_FALSE(view.ViewWindow().has_value());

@@ -1,5 +1,6 @@
 #include "RunReportSettings.h"
 
+#include "DecimalSeparator.h"
 #include "NumberFormat.h"
 #include "ProjectValues.h"
 
@@ -195,6 +196,18 @@ std::string Differs(std::string_view what, const std::string& run, const std::st
     return std::string(what) + " " + run + " in the run, " + project + " in the project";
 }
 
+// A number of the report that the project's value would not print as: both
+// at the report's precision, in the user's decimal separator as the fields
+// show numbers ("3,000 ft in the run, 2,750 ft in the project").
+std::string NumberDiffers(std::string_view what, const PrintedNumber& run, long double project, std::string_view unit)
+{
+    const auto shown = [unit](std::string text) {
+        std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+        return text + std::string(unit);
+    };
+    return Differs(what, shown(run.Text), shown(run.AsPrinted(project)));
+}
+
 }  // namespace
 
 bool PrintedNumber::Agrees(long double ProjectValue) const
@@ -381,12 +394,12 @@ std::string SettingsDifference(const RunSettings& Run, const GraphSettings& Proj
 
     const std::string unit = " " + std::string(LengthUnit(Run.Units));
     if (!Run.MinDiameter.Agrees(Project.MinDiameter))
-        return Differs("smallest diameter", Run.MinDiameter.Text + unit, Run.MinDiameter.AsPrinted(Project.MinDiameter) + unit);
+        return NumberDiffers("smallest diameter", Run.MinDiameter, Project.MinDiameter, unit);
     for (const auto& [what, run, project] :
          {std::tuple{"factor of safety on side friction", &Run.FSSide, Project.FSSide},
           std::tuple{"factor of safety on base capacity", &Run.FSBase, Project.FSBase}}) {
         if (*run && !(*run)->Agrees(project))
-            return Differs(what, (*run)->Text, (*run)->AsPrinted(project));
+            return NumberDiffers(what, **run, project, "");
     }
 
     if (Run.Layers.size() != Layers.size())
@@ -400,7 +413,7 @@ std::string SettingsDifference(const RunSettings& Run, const GraphSettings& Proj
             return Differs("soil" + layer, run.SoilName,
                            name.empty() ? "type " + std::to_string(project.Type) : name);
         if (!run.Bottom.Agrees(project.Bottom))
-            return Differs("bottom" + layer, run.Bottom.Text + unit, run.Bottom.AsPrinted(project.Bottom) + unit);
+            return NumberDiffers("bottom" + layer, run.Bottom, project.Bottom, unit);
     }
     return {};
 }

@@ -18,9 +18,9 @@ namespace axilo {
 
 // A number as the report prints it.
 struct PrintedNumber {
-    // For messages, with a decimal point whatever the locale: the printed
-    // digits of a fixed-point field, the value of an exponent field at its
-    // precision ("25" for "0.250E+02"), or the field of '*'.
+    // With a decimal point whatever the locale: the printed digits of a
+    // fixed-point field, the value of an exponent field at its precision
+    // ("25" for "0.250E+02"), or the field of '*'.
     std::string Text;
     long double Value = 0;  // meaningless when Overflow
     long double Step = 0;   // the unit of the last printed digit
@@ -74,7 +74,8 @@ std::string ReportSoilName(int SoilType);
 
 // Empty when the run's settings agree with the project's (its graph settings
 // and soil layers, in the project's units); else the first that differs,
-// "units English in the run, SI in the project". The factors of safety are
+// "units English in the run, SI in the project", its numbers in the
+// program's decimal separator (DecimalSeparator). The factors of safety are
 // compared only where the report prints them (ASD).
 std::string SettingsDifference(const RunSettings& Run, const GraphSettings& Project,
                                const std::vector<SoilLayer>& Layers);

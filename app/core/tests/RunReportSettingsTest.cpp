@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <functional>
@@ -239,8 +240,9 @@ TEST_F(RunReportSettingsTest, FirstSettingThatDiffersIsNamed)
          },
          "units English in the run, SI in the project"},
     };
-    // Both numbers are written as the report writes them whatever the
-    // locale: the program's decimal comma and the C library's.
+    // Both numbers at the report's precision in the program's decimal
+    // separator, as the fields show numbers, whatever the C library's locale
+    // (the differences above are written with a point).
     for (const auto& [locale, separator] : {std::pair{"", '.'}, std::pair{"", ','}, std::pair{"de_DE.UTF-8", ','}}) {
         SCOPED_TRACE(std::string(locale) + " " + separator);
         std::optional<CLocaleScope> c;
@@ -258,7 +260,9 @@ TEST_F(RunReportSettingsTest, FirstSettingThatDiffersIsNamed)
             GraphSettings project = c.siRun ? siProject : enProject;
             std::vector<SoilLayer> layers = c.siRun ? siLayers : enLayers;
             c.change(project, layers);
-            EXPECT_EQ(SettingsDifference(c.siRun ? si : en, project, layers), c.difference);
+            std::string shown = c.difference;
+            std::replace(shown.begin(), shown.end(), '.', separator);
+            EXPECT_EQ(SettingsDifference(c.siRun ? si : en, project, layers), shown);
         }
     }
 }
@@ -328,6 +332,7 @@ TEST(PrintedNumberTest, ProjectValueIsWrittenAtThePrecisionOfTheReport)
 // with a project value that does not fit the field either.
 TEST_F(RunReportSettingsTest, FactorTooWideForItsFieldAgreesOnlyWithOneAsWide)
 {
+    const DecimalSeparatorScope point('.');  // the message is written with a point
     TSoilTables tables;
     TProgramData data(tables);
     FillEveryType(data);

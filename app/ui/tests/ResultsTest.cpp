@@ -13,6 +13,7 @@
 #include "DecimalSeparator.h"
 #include "NumberFormat.h"
 #include "ProgramWindows.h"
+#include "TestLocale.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -358,6 +359,7 @@ TEST_F(ResultsTest, OpeningAProjectReadsItsPlotDataSilently)
 // project shows its graphs silently.
 TEST_F(ResultsTest, ResultsOfARunWithOtherSettingsAreNotShownAsTheProjects)
 {
+    const TestLocale point;  // the message's numbers are written with a point
     using Step = std::function<void(MainWindow&)>;
     struct Case {
         const char* name;

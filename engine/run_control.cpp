@@ -193,6 +193,15 @@ void internalError(Engine& e, const char* what) {
     e.IERR = kInternalError;
 }
 
+// A run file's path as the run notes name it: with its folder, also for
+// TZDATA.DAT, which the run makes in the current folder under its bare name
+// (names.dat gives the others with theirs).
+std::string notedPath(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::path(path).is_relative() ? fs::absolute(path, ec) : fs::path(path);
+    return ec || absolute.empty() ? path : absolute.string();
+}
+
 // A run file that could not be opened, written or closed whole: no cut or
 // emptied result is left to be read as whole, and the run notes say which
 // file and why: added to notes written whole, else in notes of their own,
@@ -208,7 +217,8 @@ int32_t resultsNotWritten(const rt::Units& units, const RunControl& rc) {
     if (!notesWhole) units.removeOpened(rc.notes);
     rt::Units notes;
     if (notesWhole ? notes.openAppend(kNotes, rc.notes) : notes.openWrite(kNotes, rc.notes))
-        notes.write(kNotes, rt::Line().x(5).a(kResultsNotWrittenNote).a(why.path + ": " + why.reason).str());
+        notes.write(kNotes,
+                    rt::Line().x(5).a(kResultsNotWrittenNote).a(notedPath(why.path) + ": " + why.reason).str());
     notes.closeAll();
     if (notes.failed()) notes.removeOpened(rc.notes);
     return kRunFileError;

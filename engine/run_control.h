@@ -28,7 +28,8 @@ constexpr int32_t kInternalError = 7;    // something inside the engine threw
 constexpr int32_t kRunFileError = 1;
 
 // The run notes' line for results that could not be written, followed by the
-// file's path and the system's reason ("... : No space left on device").
+// file's path with its folder and the system's reason ("... : No space left
+// on device").
 constexpr const char* kResultsNotWrittenNote = "THE RESULTS COULD NOT BE WRITTEN: ";
 
 // Runs the whole call for the entry's argument, in the current folder. Nothing

@@ -483,7 +483,7 @@ TEST(Entry, AFailedRunRemovesWhatItWroteThroughALinkAndKeepsTheLink) {
 }
 
 // A TZDATA.DAT that cannot be made fails the run as every run file does:
-// flag 1, one note naming it with the system's reason, the report and the
+// flag 1, one note naming it with its folder and the system's reason, the report and the
 // plot data removed; what stands at that name, which the run could not
 // open, stays. The read-only file needs a user other than root (for whom
 // the permissions do not stop a write): the run is made in a child process
@@ -530,7 +530,8 @@ TEST(Entry, ATzDataFileThatCannotBeMadeFailsTheRunWithOneNote) {
 
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_EQ(readFile(dir.file("job.axr")),
-                  plain.notes + "     THE RESULTS COULD NOT BE WRITTEN: TZDATA.DAT: " + c.reason + "\n");
+                  plain.notes + "     THE RESULTS COULD NOT BE WRITTEN: " + dir.file("TZDATA.DAT").string() + ": " +
+                      c.reason + "\n");
         EXPECT_FALSE(std::filesystem::exists(dir.file("job.axo")));
         EXPECT_FALSE(std::filesystem::exists(dir.file("job.axp")));
         if (c.folder)

@@ -302,16 +302,18 @@ TEST_F(EngineRunTest, ResultsThatCannotBeWrittenAreNeverReportedAsCompleted)
 
 // A load-transfer data file that cannot be made (a folder took its name) is
 // a run file like the others: the run is not reported as completed, and the
-// message names the file and the system's reason.
+// message names the file with its folder, as it names the report, and the
+// system's reason.
 TEST_F(EngineRunTest, ATzDataFileThatCannotBeMadeIsNeverReportedAsCompleted)
 {
     ASSERT_TRUE(QDir(folder).mkdir(kTzDataFileName));
     const RunOutcome out = TEngineRun(AXILO_ENGINE_LIBRARY).Run(files);
     EXPECT_EQ(out.Status, RunStatus::ResultsNotWritten);
     EXPECT_EQ(out.EngineResult, 1);
-    EXPECT_EQ(out.Message, "The results of the run could not be written:\rTZDATA.DAT: Is a directory\r"
-                           "Any results of an earlier run were removed before this run.\r"
-                           "Please, mend the cause and run the project again.");
+    EXPECT_EQ(out.Message, "The results of the run could not be written:\r" + files.TzDataFile.toStdString() +
+                               ": Is a directory\r"
+                               "Any results of an earlier run were removed before this run.\r"
+                               "Please, mend the cause and run the project again.");
     EXPECT_FALSE(QFile::exists(files.Report));
     EXPECT_FALSE(QFile::exists(files.Plot));
     EXPECT_TRUE(QFileInfo(files.TzDataFile).isDir());

@@ -43,8 +43,10 @@ done < <(git ls-files '*.axd')
 # ICONTROL LOADDIR UPFAC OUTINC SANDTIP DESMETH; record 4 DSTART DIALIM RATIO
 # BELANG TOPLEN BS Ec; record 5 NLAYER WTD P FST FSB.
 largest=engine/tests/fixtures/largest_project.axd
+# awk reads and writes numbers in the locale's decimal separator: a project
+# file's are written with a point.
 variant() {  # NAME AWK-PROGRAM
-  awk "$2" "$largest" > "$work/projects/largest_$1.axd"
+  LC_ALL=C awk "$2" "$largest" > "$work/projects/largest_$1.axd"
 }
 # SI: lengths in m, unit weights in kN/m3, stresses in kPa, the shaft modulus in
 # kPa (the project uses soil types 1, 2, 3, 8 and 9 only).

@@ -13,8 +13,10 @@ cmake --build "$build" -j"${AXILO_JOBS:-4}" --target app_ui_tests plotting_tests
 
 # The picture tests write into the build folder; the other tests of these
 # programs run too, which costs a few seconds and keeps the pictures honest.
-"$build/app/app_ui_tests" >/dev/null
-"$build/plotting/plotting_tests" >/dev/null
+# The windows show numbers in the locale's decimal separator: the manual's
+# are written with a point, whatever the caller's locale.
+LC_ALL=C.UTF-8 "$build/app/app_ui_tests" >/dev/null
+LC_ALL=C.UTF-8 "$build/plotting/plotting_tests" >/dev/null
 
 # build picture -> docs/images name
 pictures=(

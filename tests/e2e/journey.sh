@@ -115,6 +115,13 @@ work="$scratch/work"
 mkdir -p "$work"
 cp "$fixtures/clay.axd" "$work/clay.axd"
 
+# The program runs in the caller's locale and reads numbers with its decimal
+# separator (one byte, else a point): the journey types them so. The project
+# file holds a point whatever the locale.
+point=$(locale decimal_point 2>/dev/null)
+[ "$(printf %s "$point" | wc -c)" -eq 1 ] || point=.
+typed() { printf %s "$1" | tr . "$point"; }
+
 # Runs the engine library beside the program on a project; true for flag 0.
 run_engine_on() {
   local project=$1 dir base
@@ -139,7 +146,7 @@ exit_saving_water_table() {
   wait_exit "$app"
   # Record 5: layer count, water table, load, factors of safety.
   wtd=$(awk 'NR == 5 { print $2 }' "$work/clay.axd")
-  awk -v v="$wtd" -v want="$1" 'BEGIN { exit !(v + 0 == want + 0) }' ||
+  LC_ALL=C awk -v v="$wtd" -v want="$1" 'BEGIN { exit !(v + 0 == want + 0) }' ||
     fail "the saved water table is '$wtd', not $1"
 }
 
@@ -217,7 +224,7 @@ focus "$main"
 keys alt+t w
 sleep 1
 keys ctrl+a
-xdotool type --delay 60 "7.5"
+xdotool type --delay 60 "$(typed 7.5)"
 sleep 0.5
 shot 4-water-table
 exit_saving_water_table 7.5 "the question says"
@@ -315,7 +322,7 @@ xdotool search --onlyvisible --name '^Axilo 2012$' >/dev/null && fail "a second 
 # The focus is back in the field: the entry is mended by typing, and the
 # project closes with the mended value.
 keys ctrl+a
-xdotool type --delay 60 "6.5"
+xdotool type --delay 60 "$(typed 6.5)"
 sleep 0.3
 exit_saving_water_table 6.5 "the focus was not back in the field"
 

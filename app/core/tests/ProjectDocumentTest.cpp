@@ -4,6 +4,7 @@
 #include "ProjectDocument.h"
 
 #include "ColumnTypes.h"
+#include "ProjectSamples.h"
 #include "ScriptedAnswers.h"
 
 #include <QDateTime>
@@ -596,27 +597,6 @@ TEST_F(ProjectDocumentTest, PlotDataBesideTheProjectAreReadWhenItOpensAndDropped
 // ---------------------------------------------------------------------------
 // A project file changed on disk since the program read or wrote it
 
-QByteArray Contents(const QString& Path)
-{
-    QFile f(Path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Path.toStdString();
-    return f.readAll();
-}
-
-void WriteContents(const QString& Path, const QByteArray& Bytes)
-{
-    QFile f(Path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
-    ASSERT_EQ(f.write(Bytes), Bytes.size());
-}
-
-// The project's title as its file on disk holds it (record 1).
-QByteArray TitleOnDisk(const QString& Path)
-{
-    const QByteArray bytes = Contents(Path);
-    return bytes.left(bytes.indexOf("\r\n"));
-}
-
 // Another copy of the program opens Path, gives the project Title and saves.
 void SaveInAnotherCopy(const QString& Path, const QString& Title)
 {
@@ -628,6 +608,16 @@ void SaveInAnotherCopy(const QString& Path, const QString& Title)
     other.SetModified(true);
     ASSERT_TRUE(other.Save());
     QDir::setCurrent(folder);
+}
+
+// Path opened in D and retitled "Mine", not saved yet, while another copy
+// of the program saves it retitled "Theirs".
+void EditWhileAnotherCopySaves(TProjectDocument& D, const QString& Path)
+{
+    ASSERT_TRUE(D.OpenDropped(Path));
+    D.Project().SetTitle("Mine");
+    D.SetModified(true);
+    SaveInAnotherCopy(Path, "Theirs");
 }
 
 TEST_F(ProjectDocumentTest, SaveAsksBeforeWritingOverAFileChangedOnDiskAndDoesWhatTheAnswerSays)
@@ -653,12 +643,9 @@ TEST_F(ProjectDocumentTest, SaveAsksBeforeWritingOverAFileChangedOnDiskAndDoesWh
         TProjectDocument d(h);
         int replaced = 0;
         QObject::connect(&d, &TProjectDocument::ProjectReplaced, [&replaced] { ++replaced; });
-        ASSERT_TRUE(d.OpenDropped(path));
-        d.Project().SetTitle("Mine");
-        d.SetModified(true);
-        SaveInAnotherCopy(path, "Theirs");
-        const QByteArray theirs = Contents(path);
-        ASSERT_EQ(TitleOnDisk(path), "Theirs");
+        ASSERT_NO_FATAL_FAILURE(EditWhileAnotherCopySaves(d, path));
+        const QByteArray theirs = test::FileBytes(path);
+        ASSERT_EQ(test::TitleOnDisk(path), "Theirs");
         const int closesBefore = h.closes;
         const int replacedBefore = replaced;
 
@@ -671,9 +658,9 @@ TEST_F(ProjectDocumentTest, SaveAsksBeforeWritingOverAFileChangedOnDiskAndDoesWh
         EXPECT_EQ(h.closes - closesBefore, c.childClosesAfter) << c.what;
         EXPECT_EQ(replaced - replacedBefore, c.childClosesAfter) << c.what;
         if (c.theirsKept) {
-            EXPECT_EQ(Contents(path), theirs) << c.what;
+            EXPECT_EQ(test::FileBytes(path), theirs) << c.what;
         } else {
-            EXPECT_EQ(TitleOnDisk(path), "Mine") << c.what;
+            EXPECT_EQ(test::TitleOnDisk(path), "Mine") << c.what;
         }
         EXPECT_EQ(d.FileName(), path) << c.what;
         EXPECT_TRUE(h.messages.empty()) << c.what;
@@ -687,7 +674,7 @@ TEST_F(ProjectDocumentTest, SaveAsksBeforeWritingOverAFileChangedOnDiskAndDoesWh
         EXPECT_TRUE(d.Save()) << c.what;
         EXPECT_EQ(h.diskQuestions.size(), c.saved ? 1u : 2u) << c.what;
         h.diskAnswers.clear();
-        EXPECT_EQ(TitleOnDisk(path), "Mine again") << c.what;
+        EXPECT_EQ(test::TitleOnDisk(path), "Mine again") << c.what;
         EXPECT_FALSE(d.FileChangedOnDisk()) << c.what;
     }
 }
@@ -706,9 +693,9 @@ TEST_F(ProjectDocumentTest, OnlyOtherContentsOnDiskAreAChange)
         {"edited in a text editor",
          [](const QString& path) {
              // Record 5: the water table 10 ft down becomes 12.
-             const QByteArray bytes = Contents(path);
+             const QByteArray bytes = test::FileBytes(path);
              ASSERT_TRUE(bytes.contains("\n2 10 100 2.5 3"));
-             WriteContents(path, QByteArray(bytes).replace("\n2 10 100 2.5 3", "\n2 12 100 2.5 3"));
+             test::WriteBytes(path, QByteArray(bytes).replace("\n2 10 100 2.5 3", "\n2 12 100 2.5 3"));
          },
          true},
         {"another project copied over it",
@@ -717,10 +704,10 @@ TEST_F(ProjectDocumentTest, OnlyOtherContentsOnDiskAreAChange)
              ASSERT_TRUE(QFile::copy(AXILO_ENGINE_FIXTURES "/echo_english.axd", path));
          },
          true},
-        {"emptied", [](const QString& path) { WriteContents(path, {}); }, true},
+        {"emptied", [](const QString& path) { test::WriteBytes(path, {}); }, true},
         {"written again with the same contents, an hour later",
          [](const QString& path) {
-             WriteContents(path, Contents(path));
+             test::WriteBytes(path, test::FileBytes(path));
              QFile f(path);
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
@@ -736,7 +723,7 @@ TEST_F(ProjectDocumentTest, OnlyOtherContentsOnDiskAreAChange)
         ASSERT_TRUE(d.OpenDropped(path));
         EXPECT_FALSE(d.FileChangedOnDisk()) << c.what;
         c.change(path);
-        const QByteArray outside = QFile::exists(path) ? Contents(path) : QByteArray();
+        const QByteArray outside = QFile::exists(path) ? test::FileBytes(path) : QByteArray();
         EXPECT_EQ(d.FileChangedOnDisk(), c.changed) << c.what;
 
         // Asked when changed (and cancelled: the outside version stays);
@@ -747,9 +734,9 @@ TEST_F(ProjectDocumentTest, OnlyOtherContentsOnDiskAreAChange)
         EXPECT_EQ(d.Save(), !c.changed) << c.what;
         EXPECT_EQ(h.diskQuestions.size(), c.changed ? 1u : 0u) << c.what;
         if (c.changed) {
-            EXPECT_EQ(Contents(path), outside) << c.what;
+            EXPECT_EQ(test::FileBytes(path), outside) << c.what;
         } else {
-            EXPECT_EQ(TitleOnDisk(path), "Mine") << c.what;
+            EXPECT_EQ(test::TitleOnDisk(path), "Mine") << c.what;
         }
     }
 }
@@ -767,7 +754,7 @@ TEST_F(ProjectDocumentTest, NoQuestionWhileOnlyTheProgramReadsAndWritesTheFile)
         doc.SetModified(true);
         EXPECT_TRUE(doc.Save()) << after;
         EXPECT_TRUE(doc.Save()) << after;  // twice in a row
-        EXPECT_EQ(TitleOnDisk(doc.FileName()), QByteArray("Edited after ") + after);
+        EXPECT_EQ(test::TitleOnDisk(doc.FileName()), QByteArray("Edited after ") + after);
     };
 
     doc.Start(first);
@@ -808,7 +795,7 @@ TEST_F(ProjectDocumentTest, SaveAsIsNotAskedAboutTheFileOnDisk)
         host.saveNames.push_back(target);
         doc.Project().SetTitle("Mine");
         EXPECT_TRUE(doc.SaveAs());
-        EXPECT_EQ(TitleOnDisk(target), "Mine");
+        EXPECT_EQ(test::TitleOnDisk(target), "Mine");
     }
     EXPECT_TRUE(host.diskQuestions.empty());
     EXPECT_FALSE(doc.FileChangedOnDisk());
@@ -833,17 +820,14 @@ TEST_F(ProjectDocumentTest, TheSaveQuestionsSaveAsksAboutTheFileOnDiskToo)
         const QString path = CopySample(QStringLiteral("pier%1.axd").arg(++n));
         TScriptedHost h;
         TProjectDocument d(h);
-        ASSERT_TRUE(d.OpenDropped(path));
-        d.Project().SetTitle("Mine");
-        d.SetModified(true);
-        SaveInAnotherCopy(path, "Theirs");
+        ASSERT_NO_FATAL_FAILURE(EditWhileAnotherCopySaves(d, path));
         h.answers.push_back(TSaveAnswer::Yes);
         h.diskAnswers.push_back(c.answer);
         const int closesBefore = h.closes;
 
         EXPECT_EQ(d.New(), c.goesOn);
         EXPECT_EQ(h.diskQuestions.size(), 1u);
-        EXPECT_EQ(TitleOnDisk(path), c.theirsKept ? "Theirs" : "Mine");
+        EXPECT_EQ(test::TitleOnDisk(path), c.theirsKept ? "Theirs" : "Mine");
         EXPECT_EQ(d.FileName(), c.goesOn ? QString("NewShaft.axd") : path);
         if (!c.goesOn) {
             EXPECT_EQ(d.Project().Title(), "Mine");
@@ -870,9 +854,9 @@ TEST_F(ProjectDocumentTest, UsingTheFileOnDiskReadsItAsOpenWouldAndWritesNothing
     doc.Project().SetDesignMethod(DesignMethod::LRFD);
     doc.ApplyLrfdColumns();
     doc.SetModified(true);
-    QByteArray bytes = Contents(older);
+    QByteArray bytes = test::FileBytes(older);
     bytes.replace("Older project, four items in record 3", "Theirs");
-    WriteContents(older, bytes);
+    test::WriteBytes(older, bytes);
 
     host.diskAnswers.push_back(TDiskFileAnswer::UseDiskFile);
     EXPECT_TRUE(doc.Save());
@@ -882,37 +866,34 @@ TEST_F(ProjectDocumentTest, UsingTheFileOnDiskReadsItAsOpenWouldAndWritesNothing
     EXPECT_EQ(doc.Project().Values().MinDiameter, 3);
     EXPECT_EQ(doc.Project().Values().WaterTableDepth, 10);
     EXPECT_FALSE(doc.Tables().D().Column(LayerColumn::RFSide)->Visible());
-    EXPECT_EQ(Contents(older), bytes);
+    EXPECT_EQ(test::FileBytes(older), bytes);
     EXPECT_EQ(doc.FileName(), older);
     EXPECT_EQ(recentChanges, 1);  // the Open only
     EXPECT_TRUE(host.messages.empty());
 
     // A child window refuses to close: the project stays, nothing written.
     const QString path = CopySample("pier.axd");
-    ASSERT_TRUE(doc.OpenDropped(path));
-    doc.Project().SetTitle("Mine");
-    doc.SetModified(true);
-    SaveInAnotherCopy(path, "Theirs");
+    ASSERT_NO_FATAL_FAILURE(EditWhileAnotherCopySaves(doc, path));
     host.refuseClose = true;
     host.diskAnswers.push_back(TDiskFileAnswer::UseDiskFile);
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(doc.Project().Title(), "Mine");
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(TitleOnDisk(path), "Theirs");
+    EXPECT_EQ(test::TitleOnDisk(path), "Theirs");
     host.refuseClose = false;
 
     // The file on disk ends early: read as far as it goes and said so; the
     // project then needs Save As, so the rest is never written over.
-    const QByteArray cut = Contents(path).left(60);
-    WriteContents(path, cut);
+    const QByteArray cut = test::FileBytes(path).left(60);
+    test::WriteBytes(path, cut);
     host.diskAnswers.push_back(TDiskFileAnswer::UseDiskFile);
     EXPECT_FALSE(doc.Save());
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(Contents(path), cut);
+    EXPECT_EQ(test::FileBytes(path), cut);
     EXPECT_TRUE(doc.Project().NeedsSaveAs());
     EXPECT_FALSE(doc.Save());  // Save As, cancelled
     EXPECT_EQ(host.saveDialogs, 1);
-    EXPECT_EQ(Contents(path), cut);
+    EXPECT_EQ(test::FileBytes(path), cut);
     EXPECT_EQ(host.diskQuestions.size(), 3u);
 }
 

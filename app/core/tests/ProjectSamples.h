@@ -5,6 +5,9 @@
 #include "ColumnTypes.h"
 #include "ProgramData.h"
 
+#include <gtest/gtest.h>
+
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -26,6 +29,29 @@ inline void WriteText(const QString& Path, const std::string& Text)
     QFile f(Path);
     if (f.open(QIODevice::WriteOnly))
         f.write(Text.data(), static_cast<qint64>(Text.size()));
+}
+
+// The bytes of the file at Path; a file that cannot be read fails the test.
+inline QByteArray FileBytes(const QString& Path)
+{
+    QFile f(Path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Path.toStdString();
+    return f.readAll();
+}
+
+// Writes Bytes over the file at Path, as another program would.
+inline void WriteBytes(const QString& Path, const QByteArray& Bytes)
+{
+    QFile f(Path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << Path.toStdString();
+    ASSERT_EQ(f.write(Bytes), Bytes.size());
+}
+
+// The project's title as its file holds it (record 1).
+inline QByteArray TitleOnDisk(const QString& Path)
+{
+    const QByteArray bytes = FileBytes(Path);
+    return bytes.left(bytes.indexOf("\r\n"));
 }
 
 // The lines of a CR LF text, without their ends.

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "ShaftPropertiesWindow.h"
 #include "TestLocale.h"
+#include "Typing.h"
 #include "WaterTableWindow.h"
 
 #include <QApplication>
@@ -37,13 +38,6 @@ protected:
         return dynamic_cast<Window*>(window->Child(Kind));
     }
 
-    static void Type(TDataEdit* Edit, const QString& Text)
-    {
-        Edit->setFocus(Qt::MouseFocusReason);
-        Edit->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
-
     // Record Number (from 1) of the saved project file.
     static QString Record(const QString& Path, int Number)
     {
@@ -64,7 +58,7 @@ TEST_F(DataEntryInMainWindow, OutOfLimitEntryStopsTheCommandAndKeepsTheProject)
     auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
     ASSERT_NE(shaft, nullptr);
     TDataEdit* min = shaft->Field(EField::MinDiameter);
-    Type(min, "40");
+    TypeOver(min, "40");
     main.Actions().Save->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Entry must be less than or equal to 30");
@@ -82,8 +76,8 @@ TEST_F(DataEntryInMainWindow, SwitchingToSIUpdatesTheOpenWindow)
     main.Actions().ShaftProperties->trigger();
     auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
     ASSERT_NE(shaft, nullptr);
-    Type(shaft->Field(EField::MinDiameter), "3");
-    Type(shaft->Field(EField::ElasticModulus), "4E6");
+    TypeOver(shaft->Field(EField::MinDiameter), "3");
+    TypeOver(shaft->Field(EField::ElasticModulus), "4E6");
     // The Units command commits the entry, then converts: 3 ft = 0.9144 m,
     // 4E6 lb/in2 x 6.894757888 = 27579031.55 kN/m2.
     main.Actions().SIUnits->trigger();
@@ -105,7 +99,7 @@ TEST_F(DataEntryInMainWindow, FieldsShowTheBeginningOfTheirValuesAfterLoadAndUni
     auto* shaft = Child<TfrmShaftpeneta>(TChildKind::ShaftProperties);
     ASSERT_NE(shaft, nullptr);
     TDataEdit* modulus = shaft->Field(EField::ElasticModulus);
-    Type(modulus, "3E8");
+    TypeOver(modulus, "3E8");
     // 3E8 kN/m2 / 6.894757888 = 43511317.56... lb/in2, shown with 18 digits.
     main.Actions().EnglishUnits->trigger();
     ASSERT_EQ(main.Project().Units(), kEnglish);
@@ -137,7 +131,7 @@ TEST_F(DataEntryInMainWindow, LengthThenLoadZeroesTheOtherAndSetsTheDesignContro
     main.Actions().SpecifyLength->trigger();
     auto* length = Child<TLoadingForm>(TChildKind::ShaftLength);
     ASSERT_NE(length, nullptr);
-    Type(length->Field(EField::ShaftLength), "30");
+    TypeOver(length->Field(EField::ShaftLength), "30");
     ASSERT_TRUE(main.CommitActiveChild());
     EXPECT_EQ(main.Project().ShaftLength(), 30);
     EXPECT_EQ(main.Project().DesignLoad(), 0);
@@ -149,7 +143,7 @@ TEST_F(DataEntryInMainWindow, LengthThenLoadZeroesTheOtherAndSetsTheDesignContro
     EXPECT_EQ(main.Child(TChildKind::ShaftLength), nullptr);
     auto* load = Child<TLoadingForm>(TChildKind::DesignLoad);
     ASSERT_NE(load, nullptr);
-    Type(load->Field(EField::DesignLoad), "100");
+    TypeOver(load->Field(EField::DesignLoad), "100");
     ASSERT_TRUE(main.CommitActiveChild());
     EXPECT_EQ(main.Project().ShaftLength(), 0);
     EXPECT_EQ(main.Project().DesignLoad(), 100);
@@ -170,7 +164,7 @@ TEST_F(DataEntryInMainWindow, AValueBeyondTheEngineIsRefusedAndTheProjectOpensAg
     auto* water = Child<TfrmWaterDepth>(TChildKind::WaterTable);
     ASSERT_NE(water, nullptr);
     TDataEdit* depth = water->Field(EField::WaterTableDepth);
-    Type(depth, "1e39");
+    TypeOver(depth, "1e39");
     main.Actions().Save->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Entry must be less than or equal to 3.4028234E38");
@@ -198,7 +192,7 @@ TEST_F(DataEntryInMainWindow, AUnitSwitchBeyondTheEngineIsRefused)
     main.Actions().WaterTable->trigger();
     auto* water = Child<TfrmWaterDepth>(TChildKind::WaterTable);
     ASSERT_NE(water, nullptr);
-    Type(water->Field(EField::WaterTableDepth), "2e38");
+    TypeOver(water->Field(EField::WaterTableDepth), "2e38");
     main.Actions().EnglishUnits->trigger();
     EXPECT_EQ(messages, std::vector<std::string>{kUnitsNotSwitchedMessage});
     EXPECT_EQ(main.Project().Units(), kSI);
@@ -208,7 +202,7 @@ TEST_F(DataEntryInMainWindow, AUnitSwitchBeyondTheEngineIsRefused)
 
     // 2E37 m is 6.6E37 ft: switched.
     messages.clear();
-    Type(water->Field(EField::WaterTableDepth), "2e37");
+    TypeOver(water->Field(EField::WaterTableDepth), "2e37");
     main.Actions().EnglishUnits->trigger();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(main.Project().Units(), kEnglish);
@@ -225,7 +219,7 @@ TEST_F(DataEntryInMainWindow, UpliftWithItsFactorIsSavedInRecord3)
     auto* length = Child<TLoadingForm>(TChildKind::ShaftLength);
     ASSERT_NE(length, nullptr);
     length->Uplift()->setChecked(true);
-    Type(length->ReductionFactor(), "0.8");
+    TypeOver(length->ReductionFactor(), "0.8");
     ASSERT_TRUE(main.CommitActiveChild());
     EXPECT_TRUE(main.IsModified());  // a change of the loading alone asks to save
 

@@ -11,6 +11,7 @@
 #include "ResultsFixture.h"
 #include "RunFiles.h"
 #include "SoilTables.h"
+#include "Typing.h"
 
 #include <QFile>
 #include <QPointer>
@@ -77,13 +78,6 @@ protected:
     {
         (window->Actions().*Command)->trigger();
         return dynamic_cast<Window*>(window->Child(Kind));
-    }
-
-    static void Type(TDataEdit* Edit, const QString& Text)
-    {
-        Edit->setFocus(Qt::MouseFocusReason);
-        Edit->selectAll();
-        QTest::keyClicks(Edit, Text);
     }
 
     // A click on the button's indicator (a button may be wider than its
@@ -174,12 +168,12 @@ TEST_F(DataEntryStoring, AValueTypedBackAfterASaveIsStoredOnEveryPath)
                 form = Show(c.command, c.kind);
             edit = form->Field(c.field);
 
-            Type(edit, QString::fromLatin1(c.typed));
+            TypeOver(edit, QString::fromLatin1(c.typed));
             main.Actions().Save->trigger();
             const long double typed = edit->Number();
             ExpectSavedAs(DataEntry::Value(Saved(), c.field), typed);
 
-            Type(edit, firstText);
+            TypeOver(edit, firstText);
             const long double shown = edit->Number();
             path.store(*this, form);
             EXPECT_EQ(DataEntry::Value(main.Project().Values(), c.field), shown);
@@ -206,7 +200,7 @@ TEST_F(DataEntryStoring, AFactorShownAgainByTheUpliftButtonIsStored)
             auto* form = Show<TLoadingForm>(command, kind);
             ASSERT_NE(form, nullptr);
             Click(form->Uplift());
-            Type(form->ReductionFactor(), QStringLiteral("3/5"));
+            TypeOver(form->ReductionFactor(), QStringLiteral("3/5"));
             main.Actions().Save->trigger();
             const QString factorText = form->ReductionFactor()->text();
             EXPECT_EQ(Saved().LoadingType, LoadingType::Uplift);
@@ -319,7 +313,7 @@ TEST_F(DataEntryStoring, AnUnknownSandOptionIsKeptUntilOneIsPicked)
     main.Actions().Save->trigger();
     expectNeither();
     // Another value of the window stored, and the window left and back.
-    Type(options->Field(EField::OutputIncrement), QStringLiteral("2"));
+    TypeOver(options->Field(EField::OutputIncrement), QStringLiteral("2"));
     main.Actions().Save->trigger();
     EXPECT_EQ(Saved().OutputIncrement, 2);
     main.Actions().WaterTable->trigger();

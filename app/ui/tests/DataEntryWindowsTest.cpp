@@ -13,6 +13,7 @@
 #include "TestLocale.h"
 #include "TitleWindow.h"
 #include "ToolIcons.h"
+#include "Typing.h"
 #include "WaterTableWindow.h"
 
 #include <QApplication>
@@ -98,13 +99,6 @@ protected:
     // Makes another window active, as a click on it does.
     void ActivateOther(TDataEntryForm* Other) { area_->setActiveSubWindow(Other->SubWindow()); }
 
-    static void Type(TDataEdit* Edit, const QString& Text)
-    {
-        Edit->setFocus(Qt::MouseFocusReason);
-        Edit->selectAll();
-        QTest::keyClicks(Edit, Text);
-    }
-
     TProjectValues project_;
     int stores_ = 0;
     bool modified_ = false;
@@ -157,7 +151,7 @@ TEST_F(DataEntryWindows, OutOfLimitEntryIsRefusedOnceHoweverTheWindowIsLeft)
         auto* shaft = Open<TfrmShaftpeneta>();
         TDataEdit* min = shaft->Field(EField::MinDiameter);
         TDataEdit* depth = water->Field(EField::WaterTableDepth);
-        Type(min, "40");
+        test::TypeOver(min, "40");
         onMessage_ = [&] { StealActivation(); };
         c.leave(depth);
         onMessage_ = nullptr;
@@ -186,7 +180,7 @@ TEST_F(DataEntryWindows, UnreadableEntryIsReportedOnceWhenClickingAway)
     auto* water = Open<TfrmWaterDepth>();
     auto* shaft = Open<TfrmShaftpeneta>();
     TDataEdit* ratio = shaft->Field(EField::BellRatio);
-    Type(ratio, "2*(");
+    test::TypeOver(ratio, "2*(");
     onMessage_ = [&] { StealActivation(); };
     QTest::mouseClick(water->Field(EField::WaterTableDepth), Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 1u);
@@ -199,7 +193,7 @@ TEST_F(DataEntryWindows, UnreadableEntryIsReportedOnceWhenClickingAway)
 TEST_F(DataEntryWindows, InvalidEntryKeepsTheWindowOpen)
 {
     auto* shaft = Open<TfrmShaftpeneta>();
-    Type(shaft->Field(EField::BellRatio), "2*(");
+    test::TypeOver(shaft->Field(EField::BellRatio), "2*(");
     EXPECT_FALSE(shaft->SubWindow()->close());
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].rfind("Entry could not be evaluated:", 0), 0u) << messages_[0];
@@ -207,7 +201,7 @@ TEST_F(DataEntryWindows, InvalidEntryKeepsTheWindowOpen)
     EXPECT_EQ(stores_, 0);
 
     // Mended, the window stores and closes.
-    Type(shaft->Field(EField::BellRatio), "3");
+    test::TypeOver(shaft->Field(EField::BellRatio), "3");
     const QPointer<QMdiSubWindow> sub = shaft->SubWindow();
     EXPECT_TRUE(sub->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -227,7 +221,7 @@ TEST_F(DataEntryWindows, LeavingTheWindowStoresEveryField)
         {EField::ElasticModulus, "4E6"},
     };
     for (const auto& [field, text] : entries)
-        Type(shaft->Field(field), text);
+        test::TypeOver(shaft->Field(field), text);
     ActivateOther(water);
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(project_.MinDiameter, 2.5L);
@@ -286,14 +280,14 @@ TEST_F(DataEntryWindows, LengthThenLoadZeroesTheOtherAndSetsTheDesignControl)
     auto* load = Open<TfrmDesignLoad>();
 
     ActivateOther(length);
-    Type(length->Field(EField::ShaftLength), "30");
+    test::TypeOver(length->Field(EField::ShaftLength), "30");
     ActivateOther(load);
     EXPECT_EQ(project_.ShaftLength, 30);
     EXPECT_EQ(project_.DesignLoad, 0);
     EXPECT_EQ(project_.DesignControl, 2);
     EXPECT_EQ(load->Field(EField::DesignLoad)->text(), "0");
 
-    Type(load->Field(EField::DesignLoad), "250");
+    test::TypeOver(load->Field(EField::DesignLoad), "250");
     ActivateOther(length);
     EXPECT_EQ(project_.ShaftLength, 0);
     EXPECT_EQ(project_.DesignLoad, 250);
@@ -328,14 +322,14 @@ TEST_F(DataEntryWindows, LoadingTypeAndReductionFactor)
     EXPECT_TRUE(load->ReductionFactor()->isEnabled());
 
     // Compression stores 1 whatever the factor shows.
-    Type(load->Field(EField::UpliftReductionFactor), "0.5");
+    test::TypeOver(load->Field(EField::UpliftReductionFactor), "0.5");
     ActivateOther(length);
     EXPECT_EQ(project_.LoadingType, 1);
     EXPECT_EQ(project_.UpliftReductionFactor, 1);
 
     // A factor above 1 is refused.
     length->Uplift()->setChecked(true);
-    Type(length->ReductionFactor(), "1.2");
+    test::TypeOver(length->ReductionFactor(), "1.2");
     ActivateOther(load);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], "Entry must be less than or equal to 1");
@@ -343,7 +337,7 @@ TEST_F(DataEntryWindows, LoadingTypeAndReductionFactor)
 
     // Uplift with 0.8 is stored and marks the project modified.
     modified_ = false;
-    Type(length->ReductionFactor(), "0.8");
+    test::TypeOver(length->ReductionFactor(), "0.8");
     ActivateOther(load);
     EXPECT_EQ(project_.LoadingType, 2);
     EXPECT_EQ(project_.UpliftReductionFactor, 0.8L);
@@ -378,7 +372,7 @@ TEST_F(DataEntryWindows, OptionsStoreTheEditorPathOutsideTheProject)
     ActivateOther(options);
     options->LinearSandTip()->setChecked(true);
     EXPECT_FALSE(options->MaximumSandTip()->isChecked());
-    Type(options->Field(EField::OutputIncrement), "5");
+    test::TypeOver(options->Field(EField::OutputIncrement), "5");
     ActivateOther(water);
     EXPECT_EQ(project_.SandTipOption, 1);
     EXPECT_EQ(project_.OutputIncrement, 5);

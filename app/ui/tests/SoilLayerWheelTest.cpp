@@ -3,6 +3,7 @@
 // changes neither the project nor the file it saves; a pick by key does.
 #include "ColumnTypes.h"
 #include "MainWindowFixture.h"
+#include "ProjectSamples.h"
 #include "ProgramWindows.h"
 #include "SoilTables.h"
 #include "TableForm.h"
@@ -15,12 +16,6 @@
 
 namespace axilo::test {
 namespace {
-
-QByteArray FileBytes(const QString& Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
 
 // The second number of the line of Path that starts with Start.
 QString SecondNumberOfLine(const QString& Path, const QString& Start)

@@ -3,6 +3,7 @@
 // writing over a project file that changed on disk since the program read
 // or wrote it.
 #include "ModalTesting.h"
+#include "ProjectSamples.h"
 #include "ResultsFixture.h"
 #include "RunFiles.h"
 
@@ -21,28 +22,13 @@ namespace {
 
 using TAnswer = TMainDialogs::TAnswer;
 
-QByteArray Contents(const QString& Path)
-{
-    QFile f(Path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Path.toStdString();
-    return f.readAll();
-}
-
 // What a text editor does: the project's first line (its title) becomes
 // Title, the rest stays.
 void RetitleOnDisk(const QString& Path, const QByteArray& Title)
 {
-    QByteArray bytes = Contents(Path);
+    QByteArray bytes = FileBytes(Path);
     bytes.replace(0, bytes.indexOf('\n'), Title + '\r');
-    QFile f(Path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray TitleOnDisk(const QString& Path)
-{
-    const QByteArray bytes = Contents(Path);
-    return bytes.left(bytes.indexOf("\r\n"));
+    WriteBytes(Path, bytes);
 }
 
 // Scripted dialogs that, while the chosen one is up, run Interrupt once.
@@ -314,7 +300,7 @@ TEST_F(RunKeepsTheFileOnDiskTest, TheRunsSaveAsksAndTheAnswerDecidesWhatIsRun)
         w.Actions().EditInput->trigger();
         ASSERT_EQ(shell->urls.size() + shell->programs.size(), 1);
         RetitleOnDisk(project, "Theirs");
-        const QByteArray edited = Contents(project);
+        const QByteArray edited = FileBytes(project);
         dialogs->diskAnswers.push_back(c.answer);
 
         w.Actions().Run->trigger();
@@ -326,12 +312,12 @@ TEST_F(RunKeepsTheFileOnDiskTest, TheRunsSaveAsksAndTheAnswerDecidesWhatIsRun)
         if (c.answer == TDiskFileAnswer::WriteOver) {
             EXPECT_EQ(TitleOnDisk(project), "Mine") << c.what;
         } else {
-            EXPECT_EQ(Contents(project), edited) << c.what;
+            EXPECT_EQ(FileBytes(project), edited) << c.what;
         }
         if (!c.runs)
             continue;
-        EXPECT_TRUE(Contents(report).contains(QByteArray(" ") + c.titleRun + " ")) << c.what;
-        EXPECT_FALSE(Contents(report).contains(QByteArray(" ") + c.titleNotRun + " ")) << c.what;
+        EXPECT_TRUE(FileBytes(report).contains(QByteArray(" ") + c.titleRun + " ")) << c.what;
+        EXPECT_FALSE(FileBytes(report).contains(QByteArray(" ") + c.titleNotRun + " ")) << c.what;
         EXPECT_TRUE(w.PlotLoaded()) << c.what;
 
         // The program's own save and run: the next run asks nothing.
